@@ -1,0 +1,261 @@
+#include "platform/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+namespace plat {
+namespace {
+
+std::string& FolderOverride() {
+  static std::string folder;
+  return folder;
+}
+
+std::string ExecutablePath() {
+  char buf[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return {};
+  buf[n] = 0;
+  return buf;
+}
+
+unsigned char UpperByte(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return c - 32;
+  // Windows-1252 accented letters: 0xE0-0xFE map to 0xC0-0xDE (except 0xF7).
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+  if (c == 0x9A) return 0x8A;  // s caron
+  if (c == 0x9C) return 0x8C;  // oe
+  if (c == 0x9E) return 0x8E;  // z caron
+  if (c == 0xFF) return 0x9F;  // y diaeresis
+  return c;
+}
+
+unsigned char LowerByte(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  if (c == 0x8A) return 0x9A;
+  if (c == 0x8C) return 0x9C;
+  if (c == 0x8E) return 0x9E;
+  if (c == 0x9F) return 0xFF;
+  return c;
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+std::string MatchInFolder(const std::string& folder, const std::string& name) {
+  DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
+  if (!dir) return name;
+  std::string found = name;
+  while (dirent* e = readdir(dir)) {
+    if (EqualsNoCase(e->d_name, name)) {
+      found = e->d_name;
+      break;
+    }
+  }
+  closedir(dir);
+  return found;
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+  if (!FolderOverride().empty()) return FolderOverride();
+  std::string exe = ExecutablePath();
+  size_t slash = exe.rfind('/');
+  return slash == std::string::npos ? std::string(".") : exe.substr(0, slash);
+}
+
+std::string ProgramName() {
+  std::string exe = ExecutablePath();
+  size_t slash = exe.rfind('/');
+  return slash == std::string::npos ? exe : exe.substr(slash + 1);
+}
+
+void SetProgramFolder(const std::string& folder) { FolderOverride() = folder; }
+
+std::string ResolvePath(const std::string& path) {
+  std::string p = path;
+  std::replace(p.begin(), p.end(), '\\', '/');
+  if (p.empty() || Exists(p)) return p;
+  std::string out;
+  size_t pos = 0;
+  if (p[0] == '/') {
+    out = "";
+    pos = 1;
+  }
+  bool first = true;
+  while (pos <= p.size()) {
+    size_t next = p.find('/', pos);
+    if (next == std::string::npos) next = p.size();
+    std::string part = p.substr(pos, next - pos);
+    pos = next + 1;
+    if (part.empty()) {
+      if (next == p.size()) break;
+      continue;
+    }
+    std::string folder = out.empty() ? (p[0] == '/' ? "/" : ".") : out;
+    std::string candidate = (out.empty() && p[0] != '/') ? part : out + "/" + part;
+    if (part != "." && part != ".." && !Exists(candidate)) part = MatchInFolder(folder, part);
+    if (out.empty() && p[0] != '/' && first)
+      out = part;
+    else
+      out += "/" + part;
+    first = false;
+  }
+  return out;
+}
+
+std::string ProgramPath(const std::string& relative) {
+  std::string rel = relative;
+  std::replace(rel.begin(), rel.end(), '\\', '/');
+  if (!rel.empty() && rel[0] != '/') rel = "/" + rel;
+  return ResolvePath(ProgramFolder() + rel);
+}
+
+bool FileExists(const std::string& path) {
+  std::string real = ResolvePath(path);
+  struct stat st;
+  if (stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  FILE* f = std::fopen(real.c_str(), "rb");
+  if (!f) return false;
+  std::fclose(f);
+  return true;
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+  std::string real = ResolvePath(path);
+  struct stat st;
+  if (stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  FILE* f = std::fopen(real.c_str(), "rb");
+  if (!f) return false;
+  bytes.clear();
+  char buf[65536];
+  size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+  bool ok = !std::ferror(f);
+  std::fclose(f);
+  return ok;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
+  static std::atomic<unsigned> counter{0};
+  std::string real = ResolvePath(path);
+  std::string temp = real + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
+  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0) return false;
+  size_t done = 0;
+  bool ok = true;
+  while (done < bytes.size()) {
+    ssize_t w = write(fd, bytes.data() + done, bytes.size() - done);
+    if (w <= 0) {
+      ok = false;
+      break;
+    }
+    done += static_cast<size_t>(w);
+  }
+  if (ok && fsync(fd) != 0) ok = false;
+  if (close(fd) != 0) ok = false;
+  if (ok && rename(temp.c_str(), real.c_str()) != 0) ok = false;
+  if (!ok) unlink(temp.c_str());
+  return ok;
+}
+
+bool WildcardMatch(const std::string& pattern, const std::string& name) {
+  size_t p = 0, n = 0, starP = std::string::npos, starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' ||
+                               UpperByte(pattern[p]) == UpperByte(name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      starP = p++;
+      starN = n;
+    } else if (starP != std::string::npos) {
+      p = starP + 1;
+      n = ++starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  // "*.*" also matches names without a dot, as the old shells did.
+  if (p < pattern.size() && pattern.substr(p) == ".*") return true;
+  return p == pattern.size();
+}
+
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) {
+  std::vector<std::string> names;
+  std::string real = ResolvePath(folder);
+  DIR* dir = opendir(real.c_str());
+  if (!dir) return names;
+  while (dirent* e = readdir(dir)) {
+    std::string name = e->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat st;
+    if (stat((real + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (WildcardMatch(pattern, name)) names.push_back(name);
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    std::string ua = ToUpperCp1252(a), ub = ToUpperCp1252(b);
+    return ua != ub ? ua < ub : a < b;
+  });
+  return names;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::string line;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(line);
+      line.clear();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      line += c;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+bool IsPlainFileName(const std::string& name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (unsigned char c : name) {
+    if (c < 32 || c == '/' || c == '\\' || c == ':') return false;
+  }
+  return true;
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (UpperByte(a[i]) != UpperByte(b[i])) return false;
+  return true;
+}
+
+std::string ToUpperCp1252(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) c = static_cast<char>(UpperByte(c));
+  return out;
+}
+
+std::string ToLowerCp1252(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) c = static_cast<char>(LowerByte(c));
+  return out;
+}
+
+}  // namespace plat

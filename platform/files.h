@@ -1,0 +1,50 @@
+// Files as the game sees them: paths written with "\" inside the program's
+// folder, names matched without regard to letter case, single-byte text.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// Folder of the running executable (from its real path, never the working
+// directory), without a trailing separator. Tests may point it elsewhere.
+std::string ProgramFolder();
+// File name of the running executable, without its folder.
+std::string ProgramName();
+void SetProgramFolder(const std::string& folder);
+
+// Maps "\" to "/" and resolves every component that does not exist as
+// written against the entries of its folder without regard to case.
+// Components that match nothing are kept as written.
+std::string ResolvePath(const std::string& path);
+// ProgramFolder() + relative, resolved ("\Layouts\Traditional.lay").
+std::string ProgramPath(const std::string& relative);
+
+// True when the path can be opened for reading.
+bool FileExists(const std::string& path);
+bool ReadFileBytes(const std::string& path, std::string& bytes);
+// Writes a temporary file beside the target, flushes it to disk and renames
+// it over the target, so the target always holds either its old or its new
+// content. Returns false (leaving the old file) on any failure.
+bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+
+// Plain file names in folder matching a pattern such as "*.txt" or "*.*"
+// ("*" and "?" wildcards, case-insensitive), sorted without regard to case.
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern);
+bool WildcardMatch(const std::string& pattern, const std::string& name);
+
+// Splits text into lines at CR LF, LF or a lone CR; a final line end adds no
+// empty line.
+std::vector<std::string> SplitLines(const std::string& text);
+
+// A name that may be used as one file name inside a folder: not empty, no
+// path separator, no drive colon, not "." or "..", no control characters.
+bool IsPlainFileName(const std::string& name);
+
+// Case-insensitive comparison of single-byte (Windows-1252) text, ASCII
+// letters and the accented letters of the code page alike.
+bool EqualsNoCase(const std::string& a, const std::string& b);
+std::string ToUpperCp1252(const std::string& s);
+std::string ToLowerCp1252(const std::string& s);
+
+}  // namespace plat

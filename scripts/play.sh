@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the game and starts an edition (default: "Mahjong Oskelin").
+# Usage: scripts/play.sh [edition executable name]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)"
+edition=${1:-Mahjong Oskelin}
+exec "build/run/$edition"
