@@ -235,6 +235,13 @@ class Dc {
   // Effective clip in surface coordinates (cut to the surface).
   RECT clip() const;
   void SetClipInSurface(const RECT& clip);
+  // For calls that narrow the clip for a moment (DrawText).
+  struct ClipState {
+    RECT clip;
+    bool whole;
+  };
+  ClipState SaveClip() const { return ClipState{clip_, wholeSurface_}; }
+  void RestoreClip(const ClipState& state) { clip_ = state.clip, wholeSurface_ = state.whole; }
 
   // Selected objects and state, as Win32 keeps them per context.
   HBRUSH brush;
@@ -398,9 +405,10 @@ enum DrawStateFlags : UINT {
   DSS_NORMAL = 0x0,
   DSS_DISABLED = 0x20,
 };
-// DrawStateA for text: at (x, y), transparent, in the text colour; with
-// DSS_DISABLED embossed: COLOR_3DHILIGHT at (x+1, y+1), then COLOR_3DSHADOW
-// at (x, y). DST_PREFIXTEXT handles "&" as DrawText does.
+// DrawStateA for text: at (x, y) in the text colour and background mode,
+// like TextOut; with DSS_DISABLED embossed and transparent: COLOR_3DHILIGHT
+// at (x+1, y+1), then COLOR_3DSHADOW at (x, y). DST_PREFIXTEXT handles "&"
+// as DrawText does.
 bool DrawStateText(HDC dc, const std::string& text, int x, int y, UINT flags);
 // DrawStateA for a bitmap: copies it at (x, y), cx x cy (0 = whole bitmap).
 // With DSS_DISABLED only its shape is drawn, embossed as for text: the
