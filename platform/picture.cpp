@@ -50,6 +50,26 @@ void PutLE(std::string& s, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
+uint32_t GetLE(const std::string& s, size_t at, int n) {
+  uint32_t v = 0;
+  for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
+  return v;
+}
+
+// The decoder fills a short uncompressed bitmap with black; a file cut off
+// is damaged, so check that its rows are all there.
+bool BmpIsComplete(const std::string& b) {
+  if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return true;  // not ours to judge
+  uint32_t offset = GetLE(b, 10, 4), headerSize = GetLE(b, 14, 4);
+  if (headerSize < 40) return true;
+  int32_t w = static_cast<int32_t>(GetLE(b, 18, 4)), h = static_cast<int32_t>(GetLE(b, 22, 4));
+  uint32_t bpp = GetLE(b, 28, 2), compression = GetLE(b, 30, 4);
+  if (compression != 0 || w <= 0 || h == 0) return true;
+  uint64_t stride = ((static_cast<uint64_t>(w) * bpp + 31) / 32) * 4;
+  uint64_t rows = h < 0 ? -static_cast<int64_t>(h) : h;
+  return offset + stride * rows <= b.size();
+}
+
 }  // namespace
 
 bool DecodePicture(const std::string& bytes, Surface& out, std::string* error) {
@@ -66,6 +86,10 @@ bool DecodePicture(const std::string& bytes, Surface& out, std::string* error) {
   }
   if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > kMaxPixels) {
     SetError(error, "picture too large");
+    return false;
+  }
+  if (!BmpIsComplete(bytes)) {
+    SetError(error, "damaged picture: bitmap data cut short");
     return false;
   }
   stbi_uc* rgba = stbi_load_from_memory(data, len, &w, &h, &comp, 4);
