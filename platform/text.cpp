@@ -37,7 +37,7 @@ bool IsFile(const std::string& path) {
 }
 
 // Style index: 0 regular, 1 bold, 2 italic, 3 bold italic.
-std::string FindFontFile(Family family, int style) {
+std::string SearchFontFile(Family family, int style) {
   static const char* const kDirs[] = {"/usr/share/fonts/truetype/liberation/",
                                       "/usr/share/fonts/truetype/liberation2/",
                                       "/usr/share/fonts/truetype/dejavu/"};
@@ -66,8 +66,17 @@ std::string FindFontFile(Family family, int style) {
       }
     }
   }
-  if (family != Family::Sans) return FindFontFile(Family::Sans, style);
+  if (family != Family::Sans) return SearchFontFile(Family::Sans, style);
   return std::string();
+}
+
+// Controls ask for their font on every paint; look on disk once per style.
+const std::string& FindFontFile(Family family, int style) {
+  static std::map<std::pair<int, int>, std::string> found;
+  auto key = std::make_pair(static_cast<int>(family), style);
+  auto it = found.find(key);
+  if (it == found.end()) it = found.emplace(key, SearchFontFile(family, style)).first;
+  return it->second;
 }
 
 FT_Library Library() {
