@@ -187,6 +187,13 @@ HFONT SelectObject(HDC dc, HFONT font) {
   return font;
 }
 
+Surface* SelectObject(HDC dc, Surface* bitmap) {
+  if (!dc) return nullptr;
+  Surface* old = dc->surface();
+  dc->Bind(bitmap);
+  return old;
+}
+
 COLORREF SetTextColor(HDC dc, COLORREF color) {
   if (!dc) return CLR_INVALID;
   COLORREF old = dc->textColor;

@@ -265,9 +265,18 @@ using HDC = Dc*;
 HBRUSH SelectObject(HDC dc, HBRUSH brush);
 HPEN SelectObject(HDC dc, HPEN pen);
 HFONT SelectObject(HDC dc, HFONT font);
-// Drops the caller's handle (resets it); always true.
+// Selects a bitmap into a memory context (binds the whole surface at origin
+// 0, 0) and returns the surface bound before.
+Surface* SelectObject(HDC dc, Surface* bitmap);
+// Drops the caller's handle (resets it); always true. Also takes the result
+// of SelectObject directly: DeleteObject(SelectObject(dc, oldFont)).
 template <class T>
 bool DeleteObject(std::shared_ptr<T>& handle) {
+  handle.reset();
+  return true;
+}
+template <class T>
+bool DeleteObject(std::shared_ptr<T>&& handle) {
   handle.reset();
   return true;
 }

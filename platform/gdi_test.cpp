@@ -352,6 +352,16 @@ TEST(GdiDc, SelectObjectReturnsThePreviousHandle) {
   EXPECT_EQ(SelectObject(&dc, old), red);
   DeleteObject(red);
   EXPECT_FALSE(red);
+  HFONT font = CreateFont("Arial", 12);
+  HFONT oldFont = SelectObject(&dc, font);
+  EXPECT_TRUE(DeleteObject(SelectObject(&dc, oldFont)));
+  EXPECT_EQ(dc.font, oldFont);
+  // A bitmap selected into a memory context.
+  Surface other(3, 3);
+  Dc mem;
+  EXPECT_EQ(SelectObject(&mem, &other), nullptr);
+  EXPECT_EQ(mem.surface(), &other);
+  EXPECT_EQ(GetDeviceCaps(&mem, HORZRES), 3);
   EXPECT_EQ(SetBkMode(&dc, TRANSPARENT), OPAQUE);
   EXPECT_EQ(SetTextColor(&dc, RGB(1, 1, 1)), RGB(0, 0, 0));
   EXPECT_EQ(SetBkColor(&dc, RGB(2, 2, 2)), RGB(255, 255, 255));

@@ -214,6 +214,22 @@ TEST(DrawText, ClipsToTheRectangleUnlessNoclip) {
   }
 }
 
+TEST(TextOut, StaysInsideAControlsArea) {
+  // A control 40 x 12 at (20, 10) of a form: its text is placed in local
+  // coordinates and cut at the control's edges, also by DrawText's own clip.
+  Surface form(120, 40, kWhite);
+  Dc control(form, POINT{20, 10}, RECT{20, 10, 60, 22});
+  SelectObject(&control, CreateFont("Arial", 20));
+  SetBkColor(&control, RGB(0, 0, 0));
+  TextOut(&control, -5, -3, "Wide text");
+  EXPECT_EQ(InkBox(form, kWhite), (RECT{20, 10, 60, 22}));
+  form.Fill(kWhite);
+  RECT r{0, 0, 100, 100};
+  DrawText(&control, "Wide text", &r, DT_SINGLELINE);
+  EXPECT_EQ(InkBox(form, kWhite), (RECT{20, 10, 60, 22}));
+  EXPECT_EQ(control.clip(), (RECT{20, 10, 60, 22})) << "clip restored";
+}
+
 TEST(DrawText, AmpersandPrefixUnderlinesTheNextCharacter) {
   EXPECT_EQ(StripPrefix("&File"), "File");
   int u = -2;
