@@ -2,13 +2,10 @@
 
 #include <algorithm>
 
+#include "core/ModBoard.h"
 #include "platform/files.h"
 #include "platform/inifile.h"
-
-// TEMPORARY until the settings module is merged into this branch: the
-// description of the current layout, which names the mahjongg ranking.
-// Replace every use by parameters.layoutName (services/ModParams.h).
-std::string temporaryLayoutName = "Traditional";
+#include "services/ModParams.h"
 
 HallFameRanking hallFameEntries = [] {
   HallFameRanking free;
@@ -146,11 +143,13 @@ bool EnsureHallFameSection(const std::string& section) {
 }
 
 void LoadHallFameTimes(const std::string& section) {
-  const std::string& name = section.empty() ? temporaryLayoutName : section;
+  const std::string& name = section.empty() ? parameters.layoutName : section;
   HallFameRanking places = HallFamePlacesOf(ReadIniSection(HallFameFilePath(), name));
-  for (int i = 0; i < kHallFamePlaces; ++i)
-    hallFameTimes[i] = IsFreePlace(places[i]) ? kFreePlaceSeconds : places[i].seconds;
-  std::sort(hallFameTimes.begin(), hallFameTimes.end());
+  std::vector<int16_t> times;
+  for (const HallFameEntry& place : places)
+    times.push_back(IsFreePlace(place) ? kFreePlaceSeconds : place.seconds);
+  SortIntegers(times, 0, kHallFamePlaces - 1);
+  std::copy(times.begin(), times.end(), hallFameTimes.begin());
 }
 
 void LoadHallFameEntries(const std::string& section) {

@@ -7,9 +7,7 @@
 #include <cstdlib>
 
 #include "platform/files.h"
-
-// TEMPORARY until the settings module is merged (see ModHallFame.cpp).
-extern std::string temporaryLayoutName;
+#include "services/ModParams.h"
 
 namespace {
 
@@ -41,7 +39,7 @@ class HallFameTest : public ::testing::Test {
     char tmpl[] = "/tmp/korvane_hof_XXXXXX";
     dir = mkdtemp(tmpl);
     hallFamePath = dir + "/HallFame.ini";
-    temporaryLayoutName = "Traditional";
+    parameters.layoutName = "Traditional";
   }
   void TearDown() override {
     chmod(dir.c_str(), 0755);
@@ -146,6 +144,10 @@ TEST_F(HallFameTest, RankingTimes) {
       EXPECT_EQ(Get(), c.file) << c.what << ": the file is not changed";
     }
   }
+  Put("[Traditional]\r\nRank1=Anna@754#0*d\r\n[Other Board]\r\nRank1=Bo@5#0*d\r\n");
+  parameters.layoutName = "other board";
+  LoadHallFameTimes("");
+  EXPECT_EQ(hallFameTimes[0], 5) << "the section named by layoutName";
 }
 
 TEST_F(HallFameTest, EntriesByPlaceInFileOrder) {
@@ -313,8 +315,9 @@ TEST_F(HallFameTest, FailedWritesAreReportedAndLeaveTheFile) {
   hallFamePath = dir;
   EXPECT_FALSE(EnsureHallFameSection("Traditional"));
   EXPECT_FALSE(EraseHallFame("Traditional"));
+}
 
-  hallFamePath = dir + "/HallFame.ini";
+TEST_F(HallFameTest, WritesIntoAReadOnlyFolderFailAndLeaveTheFile) {
   Put(kEmptyTraditional);
   if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   chmod(dir.c_str(), 0555);
