@@ -58,6 +58,7 @@ class Canvas {
   void Fill(const Sdf& shape, Color c) { Fill(shape, Solid(c)); }
   // The same, looking only at pixels inside [x0, x1) x [y0, y1).
   void Fill(const Sdf& shape, const Paint& paint, int x0, int y0, int x1, int y1);
+  void Fill(const Sdf& shape, Color c, int x0, int y0, int x1, int y1) { Fill(shape, Solid(c), x0, y0, x1, y1); }
   // Fills the whole canvas (or a rectangle) without anti-aliasing.
   void FillRect(int x0, int y0, int x1, int y1, const Paint& paint);
   void FillAll(const Paint& paint) { FillRect(0, 0, width_, height_, paint); }

@@ -12,6 +12,13 @@ int main(int argc, char** argv) {
   try {
     std::string root = argv[1];
     gen::WriteTileSets(root);
+    gen::WriteSprites(root);
+    gen::WritePictures(root);
+    gen::WriteLauncherPictures(root);
+    gen::WriteIcons(root);
+    gen::WriteSounds(root);
+    gen::WriteMusic(root);
+    gen::WriteTexts(root);
     gen::WriteContactSheet(argv[2]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "asset generator: %s\n", e.what());
