@@ -100,7 +100,7 @@ class Composer {
     for (int octave = -1; octave <= 2; ++octave)
       for (int s : steps) {
         int key = p.keyRoot + p.melodyOctave + octave * 12 + s;
-        if (key >= p.keyRoot + p.melodyOctave - 5 && key <= p.keyRoot + p.melodyOctave + 19) scale_.push_back(key);
+        if (key >= p.keyRoot + p.melodyOctave - 5 && key <= p.keyRoot + p.melodyOctave + 14) scale_.push_back(key);
       }
     pos_ = int(scale_.size()) / 2;
   }
@@ -208,8 +208,11 @@ MidiSong Compose(const Plan& p) {
     for (auto& b : bars) melody.notes.insert(melody.notes.end(), b.begin(), b.end());
     bar += 8;
   }
-  // The last bar: the tonic, held.
-  melody.notes.push_back({bar * kBar, kBar * 2 - 60, uint8_t(p.keyRoot + p.melodyOctave), 80});
+  // The last bar: the tonic nearest the last note, held.
+  int lastKey = melody.notes.back().key, tonic = p.keyRoot + p.melodyOctave;
+  while (tonic + 6 < lastKey) tonic += 12;
+  while (tonic - 6 > lastKey) tonic -= 12;
+  melody.notes.push_back({bar * kBar, kBar * 2 - 60, uint8_t(tonic), 80});
 
   for (size_t i = 0; i < chords.size(); ++i) {
     uint32_t start = uint32_t(i) * kBar;
@@ -223,6 +226,7 @@ MidiSong Compose(const Plan& p) {
         arp.notes.push_back({start + uint32_t(k) * kEighth, kEighth * 2, uint8_t(pattern[k]), uint8_t(k % 4 == 0 ? 72 : 58)});
     }
     int root = t[0] - 12;
+    while (root < 36) root += 12;
     while (root > 52) root -= 12;
     if (last) {
       bass.notes.push_back({start, kBar * 2 - 60, uint8_t(root), 84});
@@ -264,7 +268,7 @@ std::vector<Piece> ComposePieces() {
   const std::vector<Plan> plans = {
       {"lumbrae2", "Lumbrae", 80, 62, {I, vi, IV, V, I, vi, ii, V}, {IV, V, iii, vi, IV, V, I, I}, 73, 46, 32, 48, 2006, 12},
       {"moonpond", "Moon Pond", 70, 60, {vi, IV, I, V, vi, IV, V, vi}, {IV, I, V, vi, IV, I, V, V}, 75, 0, 42, 48, 1974, 12},
-      {"teahouse", "Tea House", 96, 67, {I, IV, I, V, I, IV, V, I}, {vi, iii, IV, I, vi, iii, V, V}, 15, 24, 32, 48, 3141, 12},
+      {"teahouse", "Tea House", 96, 55, {I, IV, I, V, I, IV, V, I}, {vi, iii, IV, I, vi, iii, V, V}, 15, 24, 32, 48, 3141, 12},
       {"bamboowind", "Bamboo Wind", 88, 65, {I, iii, IV, V, I, iii, V, I}, {IV, I, vi, V, IV, I, ii, V}, 79, 45, 42, 48, 2718, 12},
   };
   std::vector<Piece> pieces;
