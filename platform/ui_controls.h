@@ -53,9 +53,10 @@ class PictureBox : public Control {
   // Inner area (inside the border).
   int ScaleWidth() const;
   int ScaleHeight() const;
-  // The kept image and a context drawing on it.
-  Surface& Image() { return image_; }
-  const Surface& Image() const { return image_; }
+  // The kept image (named so as not to hide the Image control class in
+  // forms) and a context drawing on it.
+  Surface& Canvas() { return image_; }
+  const Surface& Canvas() const { return image_; }
   HDC hDC();
   // Back to the picture on the back colour.
   void Cls();

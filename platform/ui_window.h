@@ -440,7 +440,7 @@ class Form {
 
   // The kept image of the inner area: the program draws on it at any time
   // (not only in Form_Paint); it shows behind the controls.
-  Surface& Image() { return surface_; }
+  Surface& Canvas() { return surface_; }
   HDC hDC();
   void Cls();
   void Refresh();  // repaints now: Paint, then the screen
