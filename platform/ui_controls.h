@@ -81,7 +81,7 @@ class PictureBox : public Control {
     bool autoRedraw = false;
     bool autoSize = false;
     int borderStyle = 1;
-    COLORREF backColor = RGB(192, 192, 192);
+    COLORREF backColor = GetSysColor(COLOR_BTNFACE);
     COLORREF foreColor = RGB(0, 0, 0);
     Font font;
   } props_;
@@ -150,7 +150,7 @@ class Label : public Control {
     std::string caption;
     Alignment alignment = Alignment::Left;
     BackStyle backStyle = BackStyle::Opaque;
-    COLORREF backColor = RGB(192, 192, 192);
+    COLORREF backColor = GetSysColor(COLOR_BTNFACE);
     COLORREF foreColor = RGB(0, 0, 0);
     bool autoSize = false;
     bool wordWrap = false;
@@ -219,7 +219,7 @@ class CheckBox : public Control {
   struct Props {
     std::string caption;
     int value = vbUnchecked;
-    COLORREF backColor = RGB(192, 192, 192);
+    COLORREF backColor = GetSysColor(COLOR_BTNFACE);
     COLORREF foreColor = RGB(0, 0, 0);
     Font font;
   } props_;
