@@ -419,13 +419,13 @@ void App::CheckHover() {
     return;
   }
   if (hoverValid_ && r.form == hoverForm_ && r.control == hover_) return;
-  bool hadHover = hoverValid_;
   hover_ = r.control;
   hoverForm_ = r.form;
   hoverValid_ = true;
-  // The window under a pointer that has not moved changed: tell the new one,
-  // as if the pointer had moved onto it.
-  if (hadHover) FireMouseOn(r.form, r.control, 1, 0, 0, cursor_);
+  // What lies under a pointer that has not moved changed (a control shown,
+  // hidden, created or moved; a window gone; a button released): tell the
+  // one now there, as if the pointer had moved onto it.
+  FireMouseOn(r.form, r.control, 1, 0, 0, cursor_);
 }
 
 static Control* LiveFocus(Form* f) {

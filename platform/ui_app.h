@@ -261,7 +261,10 @@ uint64_t TickCount();
 
 // Twips to pixels and back (15 twips per pixel).
 constexpr int kTwipsPerPixel = 15;
-constexpr int Tw(int twips) { return twips / kTwipsPerPixel; }
+// Rounded to the nearest pixel.
+constexpr int Tw(int twips) {
+  return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
 constexpr int ToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 }  // namespace plat

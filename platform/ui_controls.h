@@ -58,6 +58,8 @@ class PictureBox : public Control {
   Surface& Canvas() { return image_; }
   const Surface& Canvas() const { return image_; }
   HDC hDC();
+  // A copy of the kept image as a picture (VB's Image property).
+  Picture Snapshot() const { return std::make_shared<const Surface>(image_); }
   // Back to the picture on the back colour.
   void Cls();
   // Shows what was drawn (and sends Paint when AutoRedraw is off).

@@ -104,6 +104,24 @@ TEST(UiHitTest, AHitAreaChangingUnderAStillPointerGetsAMouseMoveAndTheNextClick)
   hl.Pump();
   EXPECT_EQ(frm.clicks, (std::vector<int>{1}));
 
+  // A click whose handler hides the tile under the pointer: the tile below
+  // gets a MouseMove before the next click reaches it.
+  frm.imgTile[2].SetVisible(true);
+  frm.imgTile.Click = [&](int i) {
+    frm.clicks.push_back(i);
+    frm.imgTile[i].SetVisible(false);
+  };
+  frm.clicks.clear();
+  frm.moves.clear();
+  hl.Press();
+  hl.Release();
+  hl.Pump();
+  // 2: shown again under the pointer, seen before the press; 1: after the
+  // click hid 2.
+  EXPECT_EQ(frm.moves, (std::vector<int>{2, 1}));
+  EXPECT_EQ(frm.clicks, (std::vector<int>{2}));
+  frm.imgTile[1].SetVisible(true);
+
   // And the bare board when nothing is left there.
   frm.imgTile[1].SetVisible(false);
   int before = frm.boardMoves;
