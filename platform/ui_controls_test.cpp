@@ -418,6 +418,37 @@ TEST(UiPixels, ControlsShowOnTheScreenInZOrderAndHiddenOnesDoNot) {
   EXPECT_EQ(pic.Canvas().At(2, 2), ColorToPixel(RGB(0, 128, 0)));
 }
 
+TEST(UiPictures, PictureFilesLoadIntoBoxesAndImagesAndFailuresLeaveThemAsTheyWere) {
+  Headless hl;
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("korvane_ui_pics_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "MiscGFX");
+  Surface sprite(30, 20, 0x123456);
+  ASSERT_TRUE(SavePng(sprite, (dir / "MiscGFX" / "Pause.png").string()));
+  Form frm;
+  PictureBox picPause{&frm, "picPause"};
+  Image imgMark{&frm, "imgMark"};
+  picPause.SetAutoSize(true);
+  picPause.SetAutoRedraw(true);
+  picPause.SetVisible(false);  // a sprite sheet
+  std::string error;
+  ASSERT_TRUE(picPause.LoadPicture((dir / "miscgfx" / "PAUSE.png").string(), &error)) << error;
+  EXPECT_EQ(picPause.Width(), 30 + 4);  // the border around the picture
+  EXPECT_EQ(picPause.Canvas().At(29, 19), 0x123456u);
+  ASSERT_TRUE(imgMark.LoadPicture((dir / "MiscGFX" / "Pause.png").string()));
+  EXPECT_EQ(imgMark.Width(), 30);
+  EXPECT_EQ(imgMark.Height(), 20);
+
+  error.clear();
+  EXPECT_FALSE(picPause.LoadPicture((dir / "MiscGFX" / "Missing.gif").string(), &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(picPause.Canvas().At(29, 19), 0x123456u);
+  std::ofstream(dir / "MiscGFX" / "Broken.jpg") << "not a picture";
+  EXPECT_FALSE(imgMark.LoadPicture((dir / "MiscGFX" / "Broken.jpg").string()));
+  EXPECT_EQ(imgMark.GetPicture()->width, 30);
+  fs::remove_all(dir);
+}
+
 class FrmPaint : public Form {
  public:
   PictureBox picBoard{this, "picBoard"};
