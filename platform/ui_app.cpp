@@ -23,10 +23,16 @@ App& App::Get() {
 
 App::App() {}
 
-void App::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
+void App::SetBackend(std::unique_ptr<Backend> backend) {
+  backend_ = std::move(backend);
+  implicitBackend_ = false;
+}
 
 Backend& App::backend() {
-  if (!backend_) backend_ = CreateHeadlessBackendForApp();
+  if (!backend_) {
+    backend_ = CreateHeadlessBackendForApp();
+    implicitBackend_ = true;
+  }
   return *backend_;
 }
 
