@@ -491,46 +491,63 @@ ListBox::ListBox(Parent parent, std::string name) : ListBox(parent, std::move(na
 
 ListBox::ListBox(Parent parent, std::string name, ControlKind kind) : Control(parent, std::move(name), kind) {}
 
+int ItemList::Insert(const std::string& item, int at, bool sorted) {
+  int pos = at;
+  if (pos < 0 || pos > Count()) pos = sorted ? SortedPosition(items, item) : Count();
+  items.insert(items.begin() + pos, item);
+  if (index >= pos) ++index;
+  return pos;
+}
+
+bool ItemList::Remove(int at) {
+  if (at < 0 || at >= Count()) return false;
+  items.erase(items.begin() + at);
+  if (index == at) {
+    index = -1;
+  } else if (index > at) {
+    --index;
+  }
+  return true;
+}
+
+void ItemList::Clear() {
+  items.clear();
+  index = -1;
+}
+
+const std::string& ItemList::At(int at) const {
+  if (at < 0 || at >= Count()) return kEmpty;
+  return items[at];
+}
+
+bool ItemList::Select(int i) {
+  if (i < -1 || i >= Count() || i == index) return false;
+  index = i;
+  return true;
+}
+
 int ListBox::AddItem(const std::string& item, int index) {
-  int n = static_cast<int>(items_.size());
-  int pos = index;
-  if (pos < 0 || pos > n) pos = props_.sorted ? SortedPosition(items_, item) : n;
-  items_.insert(items_.begin() + pos, item);
-  if (listIndex_ >= pos) ++listIndex_;
+  int pos = list_.Insert(item, index, props_.sorted);
   Changed();
   return pos;
 }
 
 void ListBox::RemoveItem(int index) {
-  if (index < 0 || index >= ListCount()) return;
-  items_.erase(items_.begin() + index);
-  if (listIndex_ == index) {
-    listIndex_ = -1;
-  } else if (listIndex_ > index) {
-    --listIndex_;
-  }
+  if (!list_.Remove(index)) return;
   SetTopIndex(topIndex_);
   Changed();
 }
 
 void ListBox::Clear() {
-  items_.clear();
-  listIndex_ = -1;
+  list_.Clear();
   topIndex_ = 0;
   Changed();
 }
 
-const std::string& ListBox::List(int index) const {
-  if (index < 0 || index >= ListCount()) return kEmpty;
-  return items_[index];
-}
-
-std::string ListBox::Text() const { return List(listIndex_); }
+std::string ListBox::Text() const { return List(list_.index); }
 
 void ListBox::SetListIndex(int index) {
-  if (index < -1 || index >= ListCount()) return;
-  if (index == listIndex_) return;
-  listIndex_ = index;
+  if (!list_.Select(index)) return;
   EnsureVisible(index);
   Changed();
   FireClick();
@@ -570,14 +587,14 @@ void ListBox::Draw(Dc& dc) {
     if (i >= ListCount()) break;
     RECT r{2, 2 + row * ih, right, 2 + (row + 1) * ih};
     COLORREF ink = Enabled() ? props_.foreColor : GetSysColor(COLOR_GRAYTEXT);
-    if (i == listIndex_) {
+    if (i == list_.index) {
       paint::FillSys(&inner, r, COLOR_HIGHLIGHT);
       ink = GetSysColor(COLOR_HIGHLIGHTTEXT);
     }
     RECT t = r;
     t.left += 2;
-    paint::Text(&inner, items_[i], t, DT_SINGLELINE | DT_NOPREFIX, font, ink);
-    if (i == listIndex_ && HasFocus()) paint::FocusRect(&inner, r);
+    paint::Text(&inner, list_.items[i], t, DT_SINGLELINE | DT_NOPREFIX, font, ink);
+    if (i == list_.index && HasFocus()) paint::FocusRect(&inner, r);
   }
   if (bar) {
     int x = right;
@@ -634,7 +651,7 @@ void ListBox::OnMouseMove(int button, int x, int y) {
 void ListBox::OnKeyDown(int key, int shift) {
   int n = ListCount();
   if (n == 0) return;
-  int i = listIndex_;
+  int i = list_.index;
   switch (key) {
     case VK_UP: i = std::max(0, i - 1); break;
     case VK_DOWN: i = std::min(n - 1, i + 1); break;
@@ -688,8 +705,8 @@ void FileListBox::Refresh() {
   }
   std::stable_sort(files.begin(), files.end(),
                    [](const std::string& a, const std::string& b) { return ToLowerCp1252(a) < ToLowerCp1252(b); });
-  items_ = std::move(files);
-  listIndex_ = -1;
+  list_.items = std::move(files);
+  list_.index = -1;
   topIndex_ = 0;
   Changed();
 }
@@ -800,45 +817,27 @@ ComboBox::ComboBox(Parent parent, std::string name) : Control(parent, std::move(
 ComboBox::~ComboBox() { CloseDropDown(); }
 
 int ComboBox::AddItem(const std::string& item, int index) {
-  int n = ListCount();
-  int pos = index;
-  if (pos < 0 || pos > n) pos = sorted_ ? SortedPosition(items_, item) : n;
-  items_.insert(items_.begin() + pos, item);
-  if (listIndex_ >= pos) ++listIndex_;
+  int pos = list_.Insert(item, index, sorted_);
   Changed();
   return pos;
 }
 
 void ComboBox::RemoveItem(int index) {
-  if (index < 0 || index >= ListCount()) return;
-  items_.erase(items_.begin() + index);
-  if (listIndex_ == index) {
-    listIndex_ = -1;
-  } else if (listIndex_ > index) {
-    --listIndex_;
-  }
-  Changed();
+  if (list_.Remove(index)) Changed();
 }
 
 void ComboBox::Clear() {
-  items_.clear();
-  listIndex_ = -1;
+  list_.Clear();
   Changed();
 }
 
-const std::string& ComboBox::List(int index) const {
-  if (index < 0 || index >= ListCount()) return kEmpty;
-  return items_[index];
-}
-
 void ComboBox::SetListIndex(int index) {
-  if (index < -1 || index >= ListCount() || index == listIndex_) return;
-  listIndex_ = index;
+  if (!list_.Select(index)) return;
   Changed();
   FireClick();
 }
 
-std::string ComboBox::Text() const { return List(listIndex_); }
+std::string ComboBox::Text() const { return List(list_.index); }
 
 int ComboBox::ItemHeight() const { return std::max(1, LineHeight(font_)); }
 
@@ -889,12 +888,12 @@ void ComboBox::OnKeyDown(int key, int shift) {
   int n = ListCount();
   if (n == 0) return;
   switch (key) {
-    case VK_UP: SetListIndex(std::max(0, listIndex_ - 1)); break;
+    case VK_UP: SetListIndex(std::max(0, list_.index - 1)); break;
     case VK_DOWN:
       if (shift & vbAltMask) {
         OpenDropDown();
       } else {
-        SetListIndex(std::min(n - 1, listIndex_ + 1));
+        SetListIndex(std::min(n - 1, list_.index + 1));
       }
       break;
     case VK_HOME: SetListIndex(0); break;

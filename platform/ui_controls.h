@@ -279,6 +279,25 @@ class TextBox : public Control {
 
 // ---------------------------------------------------------------- ListBox
 
+// The lines of a list or combo box and the selected one (-1 for none), kept
+// in step as lines come and go; the control adds drawing and Click.
+struct ItemList {
+  std::vector<std::string> items;
+  int index = -1;
+
+  int Count() const { return static_cast<int>(items.size()); }
+  // Inserts at `at`, or, when that is out of range, at the end (in sorted
+  // place when sorted); returns where.
+  int Insert(const std::string& item, int at, bool sorted);
+  // False (nothing changes) when `at` is out of range.
+  bool Remove(int at);
+  void Clear();
+  // The line, or "" out of range.
+  const std::string& At(int at) const;
+  // False when i is out of range or already selected.
+  bool Select(int i);
+};
+
 // A list of lines with one selection. Click runs whenever the selection
 // changes: by mouse, by keys or by the program (SetListIndex).
 class ListBox : public Control {
@@ -289,10 +308,10 @@ class ListBox : public Control {
   int AddItem(const std::string& item, int index = -1);
   void RemoveItem(int index);
   void Clear();
-  int ListCount() const { return static_cast<int>(items_.size()); }
-  const std::string& List(int index) const;
-  const std::vector<std::string>& Items() const { return items_; }
-  int ListIndex() const { return listIndex_; }
+  int ListCount() const { return list_.Count(); }
+  const std::string& List(int index) const { return list_.At(index); }
+  const std::vector<std::string>& Items() const { return list_.items; }
+  int ListIndex() const { return list_.index; }
   void SetListIndex(int index);
   // The selected line's text, or "" when none.
   std::string Text() const;
@@ -320,8 +339,7 @@ class ListBox : public Control {
   ListBox(Parent parent, std::string name, ControlKind kind);
   void EnsureVisible(int index);
   bool HasScrollBar() const;
-  std::vector<std::string> items_;
-  int listIndex_ = -1;
+  ItemList list_;
   int topIndex_ = 0;
   struct Props {
     bool sorted = false;
@@ -358,9 +376,9 @@ class ComboBox : public Control {
   int AddItem(const std::string& item, int index = -1);
   void RemoveItem(int index);
   void Clear();
-  int ListCount() const { return static_cast<int>(items_.size()); }
-  const std::string& List(int index) const;
-  int ListIndex() const { return listIndex_; }
+  int ListCount() const { return list_.Count(); }
+  const std::string& List(int index) const { return list_.At(index); }
+  int ListIndex() const { return list_.index; }
   void SetListIndex(int index);
   std::string Text() const;
   std::string Caption() const override { return Text(); }
@@ -376,14 +394,13 @@ class ComboBox : public Control {
   void OnMouseDown(int button, int x, int y) override;
   void OnKeyDown(int key, int shift) override;
   void CopyFrom(const Control& other) override;
-  const std::vector<std::string>& Items() const { return items_; }
+  const std::vector<std::string>& Items() const { return list_.items; }
   int ItemHeight() const;
   void CloseDropDown();
 
  private:
   void OpenDropDown();
-  std::vector<std::string> items_;
-  int listIndex_ = -1;
+  ItemList list_;
   bool sorted_ = false;
   COLORREF backColor_ = RGB(255, 255, 255);
   Font font_;

@@ -341,6 +341,50 @@ TEST(UiLists, SortedListClicksOnMouseKeysAndProgram) {
   EXPECT_GT(frm.lstItems.TopIndex(), 0);  // scrolled to show the last line
 }
 
+// The selection follows its line as lines are inserted and removed before,
+// at or after it; out-of-range calls change nothing.
+TEST(UiLists, SelectionFollowsItsLineAsLinesComeAndGo) {
+  struct Case {
+    const char* what;
+    bool insert;
+    int at;
+    std::vector<std::string> items;
+    int index;
+  };
+  const Case cases[] = {
+      {"insert before", true, 0, {"new", "a", "b", "c"}, 2},
+      {"insert at", true, 1, {"a", "new", "b", "c"}, 2},
+      {"insert after", true, 2, {"a", "b", "new", "c"}, 1},
+      {"insert out of range appends", true, 9, {"a", "b", "c", "new"}, 1},
+      {"remove before", false, 0, {"b", "c"}, 0},
+      {"remove the selected", false, 1, {"a", "c"}, -1},
+      {"remove after", false, 2, {"a", "b"}, 1},
+      {"remove out of range", false, 3, {"a", "b", "c"}, 1},
+  };
+  for (const Case& c : cases) {
+    ItemList list;
+    for (const char* s : {"a", "b", "c"}) list.Insert(s, -1, false);
+    ASSERT_TRUE(list.Select(1));
+    if (c.insert) {
+      list.Insert("new", c.at, false);
+    } else {
+      EXPECT_EQ(list.Remove(c.at), c.at < 3) << c.what;
+    }
+    EXPECT_EQ(list.items, c.items) << c.what;
+    EXPECT_EQ(list.index, c.index) << c.what;
+  }
+
+  ItemList list;
+  list.Insert("a", -1, false);
+  EXPECT_FALSE(list.Select(1));  // out of range
+  EXPECT_TRUE(list.Select(0));
+  EXPECT_FALSE(list.Select(0));  // already selected
+  EXPECT_EQ(list.At(5), "");
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.index, -1);
+}
+
 TEST(UiLists, ComboDropsDownAndChoosesAndCheckBoxClicksOnEveryChange) {
   Headless hl;
   FrmList frm;
