@@ -13,20 +13,13 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "assets/generator/Bytes.h"
+
 namespace gen {
 namespace {
 
 void AppendTo(void* context, void* data, int size) {
   static_cast<std::string*>(context)->append(static_cast<const char*>(data), size_t(size));
-}
-
-void Put16(std::string& s, uint32_t v) {
-  s.push_back(char(v & 255));
-  s.push_back(char((v >> 8) & 255));
-}
-void Put32(std::string& s, uint32_t v) {
-  Put16(s, v & 0xFFFF);
-  Put16(s, v >> 16);
 }
 
 std::string BmpHeader(int w, int h, int bits, uint32_t paletteBytes, uint32_t imageBytes) {

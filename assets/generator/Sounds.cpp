@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/generator/Bytes.h"
 #include "assets/generator/Generator.h"
 #include "assets/generator/ImageFiles.h"
 
@@ -10,15 +11,6 @@ namespace gen {
 namespace {
 
 constexpr float kTwoPi = 6.28318531f;
-
-void Put16(std::string& s, uint32_t v) {
-  s.push_back(char(v & 255));
-  s.push_back(char((v >> 8) & 255));
-}
-void Put32(std::string& s, uint32_t v) {
-  Put16(s, v & 0xFFFF);
-  Put16(s, v >> 16);
-}
 
 std::vector<float> Silence(float seconds) { return std::vector<float>(size_t(seconds * kSampleRate), 0.0f); }
 
