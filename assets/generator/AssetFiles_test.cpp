@@ -11,14 +11,10 @@
 #include <vector>
 
 #include "assets/generator/AssetTable.h"
+#include "assets/generator/RunFolder_test.h"
 #include "platform/files.h"
 
 namespace {
-
-std::string RunDir() {
-  const char* dir = std::getenv("KORVANE_RUN_DIR");
-  return dir ? dir : "";
-}
 
 struct Picture {
   int width = 0, height = 0;

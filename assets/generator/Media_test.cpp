@@ -9,17 +9,11 @@
 
 #include "assets/generator/AssetTable.h"
 #include "assets/generator/Midi.h"
+#include "assets/generator/RunFolder_test.h"
 #include "assets/generator/Sounds.h"
 #include "platform/files.h"
 
 namespace {
-
-std::string ReadRun(const std::string& relative) {
-  const char* dir = std::getenv("KORVANE_RUN_DIR");
-  std::string bytes;
-  EXPECT_TRUE(dir && plat::ReadFileBytes(std::string(dir) + "/" + relative, bytes)) << relative;
-  return bytes;
-}
 
 uint32_t BE(const std::string& s, size_t at, int n) {
   uint32_t v = 0;

@@ -7,17 +7,11 @@
 #include <string>
 
 #include "assets/generator/AssetTable.h"
+#include "assets/generator/RunFolder_test.h"
 #include "assets/generator/Texts.h"
 #include "platform/files.h"
 
 namespace {
-
-std::string ReadRun(const std::string& relative) {
-  const char* dir = std::getenv("KORVANE_RUN_DIR");
-  std::string bytes;
-  EXPECT_TRUE(dir && plat::ReadFileBytes(std::string(dir) + "/" + relative, bytes)) << relative;
-  return bytes;
-}
 
 bool OnlyCrLfLineEnds(const std::string& s) {
   for (size_t i = 0; i < s.size(); ++i) {
