@@ -86,32 +86,25 @@ void Headless::Run(int ms, int stepMs) {
   }
 }
 
+namespace {
+InputEvent MouseEvent(InputKind kind, POINT at, int button) {
+  InputEvent e;
+  e.kind = kind;
+  e.x = at.x;
+  e.y = at.y;
+  e.button = button;
+  return e;
+}
+}  // namespace
+
 void Headless::MoveTo(int x, int y) {
-  InputEvent e;
-  e.kind = InputKind::MouseMove;
-  e.x = x;
-  e.y = y;
-  backend_->Push(e);
   last_ = POINT{x, y};
+  backend_->Push(MouseEvent(InputKind::MouseMove, last_, 0));
 }
 
-void Headless::Press(int button) {
-  InputEvent e;
-  e.kind = InputKind::MouseDown;
-  e.x = last_.x;
-  e.y = last_.y;
-  e.button = button;
-  backend_->Push(e);
-}
+void Headless::Press(int button) { backend_->Push(MouseEvent(InputKind::MouseDown, last_, button)); }
 
-void Headless::Release(int button) {
-  InputEvent e;
-  e.kind = InputKind::MouseUp;
-  e.x = last_.x;
-  e.y = last_.y;
-  e.button = button;
-  backend_->Push(e);
-}
+void Headless::Release(int button) { backend_->Push(MouseEvent(InputKind::MouseUp, last_, button)); }
 
 void Headless::ClickAt(int x, int y, int button) {
   MoveTo(x, y);
