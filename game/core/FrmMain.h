@@ -6,6 +6,7 @@
 // handler methods below. The handlers and the load live in FrmMain.cpp.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "core/Flag.h"
@@ -228,3 +229,5 @@ class FrmMain : public plat::Form {
 FrmMain& MainWindow();
 // Replaces the main window with a fresh one (start-up, tests).
 FrmMain& CreateMainWindow(MainWindowDesign design);
+// Replaces the main window with one made elsewhere (tests).
+FrmMain& SetMainWindow(std::unique_ptr<FrmMain> window);

@@ -366,3 +366,8 @@ FrmMain& CreateMainWindow(MainWindowDesign design) {
   window = std::make_unique<FrmMain>(design);
   return *window;
 }
+
+FrmMain& SetMainWindow(std::unique_ptr<FrmMain> window) {
+  MainWindowSlot() = std::move(window);
+  return *MainWindowSlot();
+}
