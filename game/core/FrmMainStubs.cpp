@@ -3,23 +3,13 @@
 // when it is empty.
 #include "core/FrmMain.h"
 
-void FrmMain::Form_Load() {}
-void FrmMain::Form_Paint() {}
 void FrmMain::Form_Unload(bool&) {}
-void FrmMain::imgTile_Click(int) {}
-void FrmMain::imgTile_MouseMove(int, int, int, int, int) {}
-void FrmMain::PicMain_MouseMove(int, int, int, int) {}
 void FrmMain::PicMain_MouseDown(int, int, int, int) {}
-void FrmMain::lblToolNew_Click(int) {}
-void FrmMain::lblToolBack_Click(int) {}
-void FrmMain::lblToolHint_Click(int) {}
-void FrmMain::lblToolPause_Click(int) {}
 void FrmMain::lblToolMusic_Click(int) {}
 void FrmMain::lblToolDessings_Click(int) {}
 void FrmMain::lblToolHallFame_Click(int) {}
 void FrmMain::lblToolExit_Click(int) {}
 void FrmMain::mnuMGame_Click(int) {}
-void FrmMain::mnuMNewGame_Click(int) {}
 void FrmMain::mnuMMemory_Click(int) {}
 void FrmMain::mnuMView_Click(int) {}
 void FrmMain::mnuMConfig_Click(int) {}
@@ -33,17 +23,7 @@ void FrmMain::mnuMMusic_Click(int) {}
 void FrmMain::mnuMDessing_Click(int) {}
 void FrmMain::mnuMDessingExit_Click(int) {}
 void FrmMain::mnuMMoveDessing_Click(int) {}
-void FrmMain::tmrDoPlay_Timer() {}
 void FrmMain::tmrDoDessing_Timer() {}
-void FrmMain::TmrElapsedPlaying_Timer() {}
-void FrmMain::TimeZZZ_Timer() {}
-void FrmMain::tmrTimerAttack_Timer() {}
 void FrmMain::TmrMidi_Timer() {}
-void FrmMain::Timer1_Timer() {}
-void FrmMain::InitMainWindow() {}
-void FrmMain::BuildLanguageMenu() {}
-void FrmMain::BuildBackgroundMenu() {}
-void FrmMain::BuildMusicMenu() {}
-void FrmMain::BuildTileSetMenu() {}
 void FrmMain::SetDesignerLabelsVisible(Flag) {}
 void FrmMain::LeaveDesigner() {}
