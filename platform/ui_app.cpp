@@ -23,10 +23,16 @@ App& App::Get() {
 
 App::App() {}
 
-void App::SetBackend(std::unique_ptr<Backend> backend) { backend_ = std::move(backend); }
+void App::SetBackend(std::unique_ptr<Backend> backend) {
+  backend_ = std::move(backend);
+  implicitBackend_ = false;
+}
 
 Backend& App::backend() {
-  if (!backend_) backend_ = CreateHeadlessBackendForApp();
+  if (!backend_) {
+    backend_ = CreateHeadlessBackendForApp();
+    implicitBackend_ = true;
+  }
   return *backend_;
 }
 
@@ -419,13 +425,13 @@ void App::CheckHover() {
     return;
   }
   if (hoverValid_ && r.form == hoverForm_ && r.control == hover_) return;
-  bool hadHover = hoverValid_;
   hover_ = r.control;
   hoverForm_ = r.form;
   hoverValid_ = true;
-  // The window under a pointer that has not moved changed: tell the new one,
-  // as if the pointer had moved onto it.
-  if (hadHover) FireMouseOn(r.form, r.control, 1, 0, 0, cursor_);
+  // What lies under a pointer that has not moved changed (a control shown,
+  // hidden, created or moved; a window gone; a button released): tell the
+  // one now there, as if the pointer had moved onto it.
+  FireMouseOn(r.form, r.control, 1, 0, 0, cursor_);
 }
 
 static Control* LiveFocus(Form* f) {

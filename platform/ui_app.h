@@ -141,7 +141,9 @@ class App {
   // RunProgram installs SDL and everything else the headless backend.
   void SetBackend(std::unique_ptr<Backend> backend);
   Backend& backend();
-  bool HasBackend() const { return backend_ != nullptr; }
+  // True once a backend was installed on purpose (not the headless stand-in
+  // made for code that ran before any was chosen).
+  bool HasBackend() const { return backend_ != nullptr && !implicitBackend_; }
   // Forgets every window, timer and pending work (between tests).
   void Reset();
 
@@ -212,6 +214,7 @@ class App {
   void RunPosted();
 
   std::unique_ptr<Backend> backend_;
+  bool implicitBackend_ = false;
   int screenWidth_ = 1024;
   int screenHeight_ = 768;
   Surface screen_;
@@ -261,7 +264,10 @@ uint64_t TickCount();
 
 // Twips to pixels and back (15 twips per pixel).
 constexpr int kTwipsPerPixel = 15;
-constexpr int Tw(int twips) { return twips / kTwipsPerPixel; }
+// Rounded to the nearest pixel.
+constexpr int Tw(int twips) {
+  return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
 constexpr int ToTwips(int pixels) { return pixels * kTwipsPerPixel; }
 
 }  // namespace plat

@@ -58,6 +58,8 @@ class PictureBox : public Control {
   Surface& Canvas() { return image_; }
   const Surface& Canvas() const { return image_; }
   HDC hDC();
+  // A copy of the kept image as a picture (VB's Image property).
+  Picture Snapshot() const { return std::make_shared<const Surface>(image_); }
   // Back to the picture on the back colour.
   void Cls();
   // Shows what was drawn (and sends Paint when AutoRedraw is off).
@@ -81,7 +83,7 @@ class PictureBox : public Control {
     bool autoRedraw = false;
     bool autoSize = false;
     int borderStyle = 1;
-    COLORREF backColor = RGB(192, 192, 192);
+    COLORREF backColor = GetSysColor(COLOR_BTNFACE);
     COLORREF foreColor = RGB(0, 0, 0);
     Font font;
   } props_;
@@ -150,7 +152,7 @@ class Label : public Control {
     std::string caption;
     Alignment alignment = Alignment::Left;
     BackStyle backStyle = BackStyle::Opaque;
-    COLORREF backColor = RGB(192, 192, 192);
+    COLORREF backColor = GetSysColor(COLOR_BTNFACE);
     COLORREF foreColor = RGB(0, 0, 0);
     bool autoSize = false;
     bool wordWrap = false;
@@ -219,7 +221,7 @@ class CheckBox : public Control {
   struct Props {
     std::string caption;
     int value = vbUnchecked;
-    COLORREF backColor = RGB(192, 192, 192);
+    COLORREF backColor = GetSysColor(COLOR_BTNFACE);
     COLORREF foreColor = RGB(0, 0, 0);
     Font font;
   } props_;

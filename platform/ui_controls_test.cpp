@@ -104,6 +104,24 @@ TEST(UiHitTest, AHitAreaChangingUnderAStillPointerGetsAMouseMoveAndTheNextClick)
   hl.Pump();
   EXPECT_EQ(frm.clicks, (std::vector<int>{1}));
 
+  // A click whose handler hides the tile under the pointer: the tile below
+  // gets a MouseMove before the next click reaches it.
+  frm.imgTile[2].SetVisible(true);
+  frm.imgTile.Click = [&](int i) {
+    frm.clicks.push_back(i);
+    frm.imgTile[i].SetVisible(false);
+  };
+  frm.clicks.clear();
+  frm.moves.clear();
+  hl.Press();
+  hl.Release();
+  hl.Pump();
+  // 2: shown again under the pointer, seen before the press; 1: after the
+  // click hid 2.
+  EXPECT_EQ(frm.moves, (std::vector<int>{2, 1}));
+  EXPECT_EQ(frm.clicks, (std::vector<int>{2}));
+  frm.imgTile[1].SetVisible(true);
+
   // And the bare board when nothing is left there.
   frm.imgTile[1].SetVisible(false);
   int before = frm.boardMoves;
@@ -398,6 +416,37 @@ TEST(UiPixels, ControlsShowOnTheScreenInZOrderAndHiddenOnesDoNot) {
   EXPECT_EQ(shot.At(39, 39), ColorToPixel(RGB(255, 0, 0)));
   pic.Cls();
   EXPECT_EQ(pic.Canvas().At(2, 2), ColorToPixel(RGB(0, 128, 0)));
+}
+
+TEST(UiPictures, PictureFilesLoadIntoBoxesAndImagesAndFailuresLeaveThemAsTheyWere) {
+  Headless hl;
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("korvane_ui_pics_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "MiscGFX");
+  Surface sprite(30, 20, 0x123456);
+  ASSERT_TRUE(SavePng(sprite, (dir / "MiscGFX" / "Pause.png").string()));
+  Form frm;
+  PictureBox picPause{&frm, "picPause"};
+  Image imgMark{&frm, "imgMark"};
+  picPause.SetAutoSize(true);
+  picPause.SetAutoRedraw(true);
+  picPause.SetVisible(false);  // a sprite sheet
+  std::string error;
+  ASSERT_TRUE(picPause.LoadPicture((dir / "miscgfx" / "PAUSE.png").string(), &error)) << error;
+  EXPECT_EQ(picPause.Width(), 30 + 4);  // the border around the picture
+  EXPECT_EQ(picPause.Canvas().At(29, 19), 0x123456u);
+  ASSERT_TRUE(imgMark.LoadPicture((dir / "MiscGFX" / "Pause.png").string()));
+  EXPECT_EQ(imgMark.Width(), 30);
+  EXPECT_EQ(imgMark.Height(), 20);
+
+  error.clear();
+  EXPECT_FALSE(picPause.LoadPicture((dir / "MiscGFX" / "Missing.gif").string(), &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(picPause.Canvas().At(29, 19), 0x123456u);
+  std::ofstream(dir / "MiscGFX" / "Broken.jpg") << "not a picture";
+  EXPECT_FALSE(imgMark.LoadPicture((dir / "MiscGFX" / "Broken.jpg").string()));
+  EXPECT_EQ(imgMark.GetPicture()->width, 30);
+  fs::remove_all(dir);
 }
 
 class FrmPaint : public Form {
