@@ -8,9 +8,9 @@ std::vector<std::string> messageTable(1);
 
 namespace {
 
-// Menus whose items from this index on are built from a folder: their
-// captions are file names that the settings store, so no language line
-// may change them.
+// Menus whose items from this index on carry a value as their caption:
+// file names built from a folder, and the date formats. The settings store
+// the caption, so no language line may change it.
 struct FolderMenu {
   const char* name;
   int firstLoadedItem;
@@ -20,6 +20,7 @@ constexpr FolderMenu kFolderMenus[] = {
     {"mnuMBackGround", 3},
     {"mnuMTiles", 3},
     {"mnuMMusic", 2},
+    {"mnuDateFormat", 0},
 };
 
 bool StartsWithNoCase(const std::string& line, const char* word) {

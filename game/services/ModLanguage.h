@@ -52,6 +52,7 @@ void ApplyLanguageText(plat::Form& window, const std::string& windowName, const 
 // Sets the caption of the first control of the window with that name
 // (letter case counts) and, when indexed is true, that index. Only controls
 // that show a caption take it: labels, buttons, check boxes and menu items;
-// the items of the menus built from folders keep their file names.
+// the items of the menus built from folders keep their file names and the
+// date-format items their formats.
 void SetControlCaption(plat::Form& window, const std::string& name, const std::string& caption, Flag indexed,
                        int16_t index);

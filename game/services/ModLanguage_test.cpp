@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/FrmMain.h"
 #include "platform/files.h"
 #include "platform/ui_headless.h"
 
@@ -156,6 +157,25 @@ TEST(ApplyLanguage, ShippedFilesHoldEveryMessageTheGameReads) {
     EXPECT_FALSE(Message(7).empty()) << language;
     EXPECT_FALSE(Message(13).empty()) << language;
   }
+  plat::SetProgramFolder("");
+}
+
+TEST(ApplyLanguage, ShippedEnglishTranslatesTheMainWindowButNotItsValues) {
+  plat::Headless hl;
+  const char* run = std::getenv("KORVANE_RUN_DIR");
+  ASSERT_NE(run, nullptr);
+  plat::SetProgramFolder(run);
+  FrmMain frm(MainWindowDesign::Base);
+  frm.mnuMBackGround.Load(3).SetCaption("Classic");
+  ApplyLanguage(frm, "FrmMain", "English");
+  EXPECT_EQ(frm.lblToolNew(0).Caption(), "New");
+  EXPECT_EQ(frm.lblToolExit(1).Caption(), "Exit");
+  EXPECT_EQ(frm.mnuMConfig(11).Caption(), "Automatic resolution change");
+  EXPECT_EQ(frm.mnuMBackGround(3).Caption(), "Classic");
+  EXPECT_EQ(frm.mnuDateFormat(0).Caption(), "DD/MM/YYYY");
+  ApplyLanguage(frm, "FrmMain", "Spanish");
+  EXPECT_EQ(frm.lblToolBack(0).Caption(), "Atr\xE1s");
+  EXPECT_EQ(frm.mnuDessing.Caption(), "Dise\xF1o");
   plat::SetProgramFolder("");
 }
 
