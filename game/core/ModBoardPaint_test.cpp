@@ -461,6 +461,9 @@ TEST_F(BoardPaintTest, RendersADealtTraditionalBoard) {
     EXPECT_EQ(freeCodes[i], tileCodeGrid[freeCols[i]][freeRows[i]][freeLayers[i]]);
   std::string png = run + "/../board-traditional.png";
   EXPECT_TRUE(plat::SavePng(frm_->PicMain.Canvas(), png));
+  // The whole window around it, as the screen shows it.
+  frm_->Show();
+  EXPECT_TRUE(plat::SavePng(hl_.Screen(), run + "/../board-window.png"));
 }
 
 }  // namespace
