@@ -1,6 +1,7 @@
 #include "core/ModBoardPaint.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "core/FrmMain.h"
 #include "core/FrmSprites.h"
@@ -307,17 +308,14 @@ void CreateTileHotspots() {
 
 void ShowPlayLabels(Flag shown) {
   FrmMain& frm = MainWindow();
-  frm.lblInfoCountTiles.SetVisible(true);
-  frm.lblCountTiles.SetVisible(true);
-  bool game = shown != kFalse;
-  for (plat::Control* c : {static_cast<plat::Control*>(&frm.lblInfoMoves), static_cast<plat::Control*>(&frm.lblMoves),
-                           static_cast<plat::Control*>(&frm.lblInfoTime), static_cast<plat::Control*>(&frm.lblTime)}) {
-    c->SetVisible(game);
-  }
-  for (plat::Control* c :
-       {static_cast<plat::Control*>(&frm.lblInfoFreeTiles), static_cast<plat::Control*>(&frm.lblFreeTiles),
-        static_cast<plat::Control*>(&frm.lblInfoNeededTiles), static_cast<plat::Control*>(&frm.lblNeededTiles),
-        static_cast<plat::Control*>(&frm.lblDescLayout), static_cast<plat::Control*>(&frm.txtDescLayout)}) {
-    c->SetVisible(!game);
-  }
+  const std::initializer_list<plat::Control*> always = {&frm.lblInfoCountTiles, &frm.lblCountTiles};
+  const std::initializer_list<plat::Control*> game = {&frm.lblInfoMoves, &frm.lblMoves, &frm.lblInfoTime,
+                                                      &frm.lblTime};
+  const std::initializer_list<plat::Control*> designer = {&frm.lblInfoFreeTiles,   &frm.lblFreeTiles,
+                                                          &frm.lblInfoNeededTiles, &frm.lblNeededTiles,
+                                                          &frm.lblDescLayout,      &frm.txtDescLayout};
+  bool showGame = shown != kFalse;
+  for (plat::Control* c : always) c->SetVisible(true);
+  for (plat::Control* c : game) c->SetVisible(showGame);
+  for (plat::Control* c : designer) c->SetVisible(!showGame);
 }
