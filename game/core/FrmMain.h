@@ -158,6 +158,7 @@ class FrmMain : public plat::Form {
   // ---------------------------------------------------------------- form events
   void Form_Load() override;
   void Form_Paint() override;
+  void Form_QueryUnload(bool& cancel, plat::UnloadMode mode) override;
   void Form_Unload(bool& cancel) override;
 
   // ---------------------------------------------------------------- handlers

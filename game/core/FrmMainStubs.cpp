@@ -3,13 +3,9 @@
 // when it is empty.
 #include "core/FrmMain.h"
 
-void FrmMain::Form_Unload(bool&) {}
 void FrmMain::PicMain_MouseDown(int, int, int, int) {}
 void FrmMain::lblToolMusic_Click(int) {}
 void FrmMain::lblToolDessings_Click(int) {}
-void FrmMain::lblToolHallFame_Click(int) {}
-void FrmMain::lblToolExit_Click(int) {}
-void FrmMain::mnuMGame_Click(int) {}
 void FrmMain::mnuMMemory_Click(int) {}
 void FrmMain::mnuMView_Click(int) {}
 void FrmMain::mnuMConfig_Click(int) {}

@@ -17,10 +17,14 @@ struct MainWindowHooks {
   // Attaches the owner-drawn menus to a window, with their pattern picture.
   std::function<void(plat::Form& window, plat::Image& pattern, Flag skin)> setupODMenus =
       [](plat::Form&, plat::Image&, Flag) {};
+  // Gives a window its own menus back before the program ends.
+  std::function<void(plat::Form& window)> detachODMenus = [](plat::Form&) {};
   // 1 for wave output, plus 2 for MIDI output.
   std::function<int16_t()> detectSoundDevices = [] { return int16_t{0}; };
   // Starts a wave file (full path) without waiting for it.
   std::function<void(const std::string& path)> playWave = [](const std::string&) {};
+  // Stops the background music.
+  std::function<void()> stopMidi = [] {};
   // The end of a won game, after the timers stopped: the ranking named by
   // section ("" for the current layout's) is loaded and the congratulation
   // window opens. Until it exists: a plain message box.

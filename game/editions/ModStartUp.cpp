@@ -4,6 +4,8 @@
 #include "core/FrmSprites.h"
 #include "editions/ModEditions.h"
 #include "platform/files.h"
+#include "services/ModAPI.h"
+#include "services/ModHallFame.h"
 
 FrmMain& PrepareEdition(int editionIndex) {
   SelectEdition(editionIndex);
@@ -15,4 +17,9 @@ FrmMain& PrepareEdition(int editionIndex) {
   return CreateMainWindow(IsThemedEdition() ? MainWindowDesign::Themed : MainWindowDesign::Base);
 }
 
-void RunEdition(int editionIndex) { PrepareEdition(editionIndex).ShowModal(); }
+void RunEdition(int editionIndex) {
+  FrmMain& frm = PrepareEdition(editionIndex);
+  InstallHallFameHooks();
+  InstallWindowServices();
+  frm.ShowModal();
+}

@@ -5,6 +5,8 @@
 #include "core/FrmMain.h"
 #include "core/ModBoard.h"
 #include "core/ModClassic.h"
+#include "core/ModHooks.h"
+#include "core/ModMainHooks.h"
 #include "core/ModMemory.h"
 #include "platform/calendar.h"
 #include "platform/files.h"
@@ -13,6 +15,7 @@
 #include "services/ModLanguage.h"
 #include "services/ModParams.h"
 #include "services/frmHallFame.h"
+#include "services/frmPrevHallFame.h"
 
 HallFameRanking hallFameEntries = [] {
   HallFameRanking free;
@@ -362,4 +365,9 @@ void ShowMainHallFame() {
     window.lblMainHFplayer(row).SetVisible(shown);
     window.lblMainHFtime(row).SetVisible(shown);
   }
+}
+
+void InstallHallFameHooks() {
+  gameHooks.showMainHallFame = ShowMainHallFame;
+  mainHooks.showPrevHallFame = ShowGameWonWindows;
 }

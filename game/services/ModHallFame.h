@@ -156,3 +156,7 @@ void ReportHallFameWriteFailure();
 // The ranking panel of the main window for the game being dealt; creates
 // the ranking's section when it is missing.
 void ShowMainHallFame();
+
+// Installs the panel into the deal and the congratulation window into the
+// end of a won game (start-up).
+void InstallHallFameHooks();
