@@ -6,6 +6,7 @@
 
 #include "services/ModLanguage.h"
 #include "services/HallFameTestFolder.h"
+#include "services/frmPrevHallFame.h"
 
 namespace {
 
@@ -296,6 +297,40 @@ TEST_F(HallFameWindowTest, AFailedSaveIsToldInAMessageBoxAndTheWindowCloses) {
   EXPECT_NE(box.text, "");
   EXPECT_FALSE(window.IsLoaded());
   EXPECT_FALSE(plat::FileExists(hallFamePath));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HallFameWindowTest, ShippedLanguagesTranslateBothWindows) {
+  const char* run = std::getenv("KORVANE_RUN_DIR");
+  if (!run) GTEST_SKIP() << "no run folder";
+  struct Case {
+    const char* language;
+    const char* time;
+    const char* button;
+    const char* enter;
+  };
+  const Case cases[] = {{"English", "Time", "OK", "You have entered the Hall of Fame!"},
+                        {"Spanish", "Tiempo", "Aceptar", "\xA1" "Entra en el Hall of Fame!"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    std::string text;
+    ASSERT_TRUE(plat::ReadFileBytes(std::string(run) + "/Languages/" + c.language + ".txt", text));
+    frmHallFame window;
+    ApplyLanguageText(window, "frmHallFame", text);
+    EXPECT_EQ(window.lblHallFameInfoTime.Caption(), c.time);
+    EXPECT_EQ(window.cmdHallFameOk.Caption(), c.button);
+    EXPECT_EQ(window.Caption(), "Hall of Fame");
+    EXPECT_EQ(window.txtHallFamePlayerName.Text(), "");
+    EXPECT_EQ(window.lblHFPlayerName(0).Caption(), "Player1");
+    frmPrevHallFame prev;
+    ApplyLanguageText(prev, "frmPrevHallFame", text);
+    EXPECT_EQ(prev.lblprevHFcongratulations(2).Caption(), c.enter);
+    // The failed-save message is there, so the player reads it in the language.
+    EXPECT_NE(Message(17), "");
+  }
 }
 
 }  // namespace
