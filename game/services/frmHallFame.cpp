@@ -101,13 +101,17 @@ void frmHallFame::DesignWindow() {
   SetSizeTwips(8160, 5370);
   SetCentered(true);
 
-  Shape1.MoveTwips(420, 900, 5220, 4080);
+  // The table, the window's inner frame, the headings' underline and the
+  // divider between the table and the buttons.
+  int innerWidth = plat::ToTwips(ScaleWidth());
+  int innerHeight = plat::ToTwips(ScaleHeight());
+  Shape1.MoveTwips(420, 900, 5220, 4020);
   Shape1.SetBorderColor(kInk);
   Shape1.SetBorderWidth(2);
-  Shape2.MoveTwips(60, 60, 7920, 4860);
+  Shape2.MoveTwips(60, 60, innerWidth - 120, innerHeight - 120);
   Shape2.SetBorderColor(kInk);
   DesignLine(Line1, 420, 1320, 5640, 1320);
-  DesignLine(Line2, 5700, 3780, 7980, 3780);
+  DesignLine(Line2, 5700, 3780, innerWidth - 60, 3780);
 }
 
 void frmHallFame::DesignHeadings() {

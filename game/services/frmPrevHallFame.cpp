@@ -14,6 +14,8 @@
 namespace {
 
 constexpr plat::COLORREF kInk = 0x00000000;
+constexpr int kButtonTopTw = 2100;
+constexpr int kButtonHeightTw = 375;
 
 plat::Font LabelFont(double size, bool bold, bool italic) {
   plat::Font font;
@@ -53,6 +55,10 @@ frmPrevHallFame::frmPrevHallFame() {
   SetControlBox(false);
   SetShowInTaskbar(false);
   SetSizeTwips(IsThemedEdition() ? 4260 : 4065, 2670);
+  // Tall enough that the button below the time shows whole under this
+  // layer's title bar.
+  int frame = Height() - ScaleHeight();
+  SetSize(Width(), plat::Tw(kButtonTopTw + kButtonHeightTw + 120) + frame);
   SetCentered(true);
 
   int inner = plat::ToTwips(ScaleWidth());
@@ -67,7 +73,7 @@ frmPrevHallFame::frmPrevHallFame() {
   DesignLabel(lblprevHFcongratulations.Create(3), 420, 1620, 1815, 300, "Tu tiempo es....",
               LabelFont(8.25, true, false));
   DesignLabel(lblprevHFtime, 2280, 1620, 1200, 330, "00:00", LabelFont(12, true, false));
-  cmdprevHFAction.MoveTwips(1320, 2100, 1335, 375);
+  cmdprevHFAction.MoveTwips(1320, kButtonTopTw, 1335, kButtonHeightTw);
   cmdprevHFAction.SetCaption("Gracias!");
   cmdprevHFAction.SetDefault(true);
 
