@@ -129,6 +129,8 @@ void StartMahjonggGame() {
   FrmMain& frm = MainWindow();
   frm.imgTile.UnloadAbove(0);
   CreateTileHotspots();
+  // The old board's hover cell names no tile the pointer is over now.
+  hoverActive = kFalse;
   gameMode = 1;
   StopGameTimers();
   gameEnded = kFalse;
