@@ -1,5 +1,5 @@
 // The language files and the credits: Windows-1252 bytes, CR LF line ends,
-// and the 16 message lines the game reads by number.
+// and the 17 message lines the game reads by number.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,7 +21,7 @@ bool OnlyCrLfLineEnds(const std::string& s) {
   return s.size() >= 2 && s.substr(s.size() - 2) == "\r\n";
 }
 
-TEST(LanguageFiles, HoldSixteenMessagesInOrder) {
+TEST(LanguageFiles, HoldTheGamesMessagesInOrder) {
   for (const std::string& file : gen::LanguageFileNames()) {
     SCOPED_TRACE(file);
     std::string text = ReadRun(file);
@@ -36,7 +36,7 @@ TEST(LanguageFiles, HoldSixteenMessagesInOrder) {
       std::snprintf(number, sizeof number, "(%02d)=", messages);
       EXPECT_EQ(line.substr(7, 5), number);
     }
-    EXPECT_EQ(messages, 16);
+    EXPECT_EQ(messages, 17);
   }
 }
 

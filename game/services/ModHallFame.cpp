@@ -2,10 +2,20 @@
 
 #include <algorithm>
 
+#include "core/FrmMain.h"
 #include "core/ModBoard.h"
+#include "core/ModClassic.h"
+#include "core/ModHooks.h"
+#include "core/ModMainHooks.h"
+#include "core/ModMemory.h"
+#include "platform/calendar.h"
 #include "platform/files.h"
 #include "platform/inifile.h"
+#include "platform/ui.h"
+#include "services/ModLanguage.h"
 #include "services/ModParams.h"
+#include "services/frmHallFame.h"
+#include "services/frmPrevHallFame.h"
 
 HallFameRanking hallFameEntries = [] {
   HallFameRanking free;
@@ -238,4 +248,126 @@ bool SaveHallFameRanking(const std::string& section, const HallFameRanking& entr
   }
   if (values.empty()) return true;
   return plat::WriteProfileStrings(path, section, values);
+}
+
+// ---------------------------------------------------------------- the game's ranking and the windows
+
+Flag enteringNewRecord = kFalse;
+
+namespace {
+
+// Sections whose creation at a deal failed and was reported this run: a
+// read-only folder is told once, not at every deal.
+std::vector<std::string> reportedPanelSections;
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+std::string RankingSectionFor(int32_t mode, int32_t level, const std::string& layoutName) {
+  if (mode == 2) return level == 0 ? kMemoryEasySection : kMemoryHardSection;
+  return layoutName;
+}
+
+std::string hallFameSection() { return RankingSectionFor(gameMode, memoryLevel, parameters.layoutName); }
+
+int16_t NewRecordPosition(int32_t seconds) {
+  if (!(seconds < hallFameTimes[kHallFamePlaces - 1])) return -1;
+  for (int i = 0; i < kHallFamePlaces; ++i)
+    if (seconds < hallFameTimes[i]) return static_cast<int16_t>(i);
+  return -1;
+}
+
+std::string HallFameTimeText(int32_t seconds) { return ElapsedTimeText(seconds); }
+
+std::string HallFameDateText(int year, int month, int day, const std::string& pattern) {
+  std::string yyyy = std::to_string(year);
+  if (plat::EqualsNoCase(pattern, "MM/DD/YYYY")) return TwoDigits(month) + "/" + TwoDigits(day) + "/" + yyyy;
+  return TwoDigits(day) + "/" + TwoDigits(month) + "/" + yyyy;
+}
+
+std::string TodayDateText() {
+  plat::CalendarDate today = plat::Today();
+  return HallFameDateText(today.year, today.month, today.day, parameters.dateFormat);
+}
+
+HallFameEntry NewHallFameRecord(const std::string& playerName) {
+  HallFameEntry record;
+  record.playerName = playerName;
+  record.seconds = static_cast<int16_t>(std::clamp<int32_t>(elapsedSeconds, 0, kFreePlaceSeconds));
+  record.malusSeconds = static_cast<int16_t>(std::clamp<int32_t>(hintsUsed * 30, 0, 32767));
+  record.entryDate = TodayDateText();
+  return record;
+}
+
+void ShowHallFame(const std::string& section, Flag entryMode, int16_t newRecordPos) {
+  frmHallFame& window = HallFameWindow();
+  if (!entryMode && !EnsureHallFameSection(section)) ReportHallFameWriteFailure();
+  LoadHallFameEntries(section);
+  HallFameRanking rows = hallFameEntries;
+  window.newRecordPos = -1;
+  if (entryMode) {
+    // The place follows the stored times as they stand now, so the record
+    // lands at its rank even when the file's records are out of order.
+    RankedRecord ranked = InsertHallFameRecord(hallFameEntries, NewHallFameRecord(""));
+    rows = ranked.entries;
+    newRecordPos = static_cast<int16_t>(ranked.newRecordPos);
+    window.newRecordPos = newRecordPos;
+  }
+  for (int row = 0; row < kHallFamePlaces; ++row) {
+    if (entryMode && row == newRecordPos) {
+      window.ShowNewRecordRow(row, rows[row]);
+    } else {
+      window.ShowRow(row, rows[row]);
+    }
+  }
+}
+
+bool SaveHallFame() {
+  if (gameMode != 1 && gameMode != 2) return true;
+  frmHallFame& window = HallFameWindow();
+  HallFameRanking shown;
+  shown.fill(FreeHallFamePlace());
+  int count = 0;
+  for (int row = 0; row < kHallFamePlaces; ++row) {
+    if (!window.lblHFPlayerName(row).Visible()) continue;
+    HallFameEntry entry = window.rowEntries[row];
+    if (row == window.newRecordPos) entry.playerName = CleanPlayerName(window.lblHFPlayerName(row).Caption());
+    if (IsFreePlace(entry)) continue;
+    shown[count++] = entry;
+  }
+  return SaveHallFameRanking(hallFameSection(), shown);
+}
+
+void ReportHallFameWriteFailure() {
+  std::string text = Message(17);
+  if (text.empty()) text = "The hall of fame could not be saved: its file cannot be written.";
+  plat::MsgBox(text, plat::vbExclamation, Message(7));
+}
+
+void ShowMainHallFame() {
+  FrmMain& window = MainWindow();
+  std::string section = RankingSectionFor(gameMode, memoryLevel, parameters.layoutName);
+  std::optional<std::vector<std::string>> list = ReadIniSection(HallFameFilePath(), section);
+  HallFameRanking places = HallFamePlacesOf(list);
+  if (!list && !CreateHallFameSection(section) &&
+      std::find(reportedPanelSections.begin(), reportedPanelSections.end(), section) == reportedPanelSections.end()) {
+    reportedPanelSections.push_back(section);
+    ReportHallFameWriteFailure();
+  }
+  for (int row = 0; row < kHallFamePlaces; ++row) {
+    const HallFameEntry& place = places[row];
+    bool shown = !IsFreePlace(place);
+    if (shown) {
+      window.lblMainHFplayer(row).SetCaption(place.playerName);
+      window.lblMainHFtime(row).SetCaption(HallFameTimeText(place.seconds));
+    }
+    window.lblMainHFplayer(row).SetVisible(shown);
+    window.lblMainHFtime(row).SetVisible(shown);
+  }
+}
+
+void InstallHallFameHooks() {
+  gameHooks.showMainHallFame = ShowMainHallFame;
+  mainHooks.showPrevHallFame = ShowGameWonWindows;
 }

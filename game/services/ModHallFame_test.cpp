@@ -339,3 +339,121 @@ TEST_F(HallFameTest, DefaultPathIsTheProgramFolder) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- the game's ranking and the panel
+
+#include "core/FrmMain.h"
+#include "services/HallFameTestFolder.h"
+
+namespace {
+
+TEST(HallFameSection, FollowsTheGameModeAndTheMemoryLevel) {
+  struct Case {
+    int32_t mode;
+    int32_t level;
+    const char* section;
+  };
+  const Case cases[] = {
+      {1, 0, "Pyramid"},     {1, 2, "Pyramid"},     {2, 0, "Memory Easy"}, {2, 1, "Memory Hard"},
+      {2, 2, "Memory Hard"}, {2, 7, "Memory Hard"}, {0, 0, "Pyramid"},     {99, 1, "Pyramid"},
+  };
+  ParameterRecord saved = parameters;
+  parameters.layoutName = "Pyramid";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.level));
+    EXPECT_EQ(RankingSectionFor(c.mode, c.level, "Pyramid"), c.section);
+    gameMode = c.mode;
+    memoryLevel = c.level;
+    EXPECT_EQ(hallFameSection(), c.section);
+  }
+  gameMode = 0;
+  memoryLevel = 0;
+  parameters = saved;
+}
+
+TEST(HallFameText, TimesAndDates) {
+  EXPECT_EQ(HallFameTimeText(754), "12:34");
+  EXPECT_EQ(HallFameTimeText(60), "01:00");
+  EXPECT_EQ(HallFameTimeText(0), "00:00");
+  EXPECT_EQ(HallFameTimeText(3725), "62:05");
+  EXPECT_EQ(HallFameDateText(2006, 12, 25, "DD/MM/YYYY"), "25/12/2006");
+  EXPECT_EQ(HallFameDateText(2006, 2, 5, "DD/MM/YYYY"), "05/02/2006");
+  EXPECT_EQ(HallFameDateText(2006, 2, 5, "MM/DD/YYYY"), "02/05/2006");
+  EXPECT_EQ(HallFameDateText(2006, 2, 5, "mm/dd/yyyy"), "02/05/2006");
+  EXPECT_EQ(HallFameDateText(2006, 2, 5, "anything else"), "05/02/2006");
+}
+
+class MainPanelTest : public HallFameFolder {
+ protected:
+  void SetUp() override {
+    HallFameFolder::SetUp();
+    CreateMainWindow(MainWindowDesign::Themed);
+  }
+  // "-" for a hidden row, else name and time.
+  std::vector<std::string> Rows() {
+    FrmMain& window = MainWindow();
+    std::vector<std::string> rows;
+    for (int i = 0; i < kHallFamePlaces; ++i) {
+      bool name = window.lblMainHFplayer(i).Visible(), time = window.lblMainHFtime(i).Visible();
+      EXPECT_EQ(name, time) << "row " << i;
+      rows.push_back(name ? window.lblMainHFplayer(i).Caption() + " " + window.lblMainHFtime(i).Caption() : "-");
+    }
+    return rows;
+  }
+};
+
+TEST_F(MainPanelTest, FirstDealInAnEmptyFolderCreatesTheSectionAndHidesEveryRow) {
+  ShowMainHallFame();
+  EXPECT_EQ(HallFameText(), SectionText("Traditional", {}) + "\r\n\r\n");
+  EXPECT_EQ(Rows(), std::vector<std::string>(10, "-"));
+  EXPECT_TRUE(MainWindow().lblMainFH.Visible());
+  // The next deal finds the section and leaves the file as it is.
+  ShowMainHallFame();
+  EXPECT_EQ(HallFameText(), SectionText("Traditional", {}) + "\r\n\r\n");
+}
+
+TEST_F(MainPanelTest, RecordsShowNameAndTimeAndFreePlacesHide) {
+  PutHallFame(SectionText("Traditional", {"Anna@754#60*25/12/2006", "Bob@812#0*x", "", "broken", "Cy@3725#0*y"}));
+  const std::string before = HallFameText();
+  ShowMainHallFame();
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Anna 12:34", "Bob 13:32", "-", "-", "Cy 62:05", "-", "-", "-", "-",
+                                              "-"}));
+  EXPECT_EQ(HallFameText(), before);
+
+  // After the ranking was erased, the next deal hides every row.
+  ASSERT_TRUE(EraseHallFame("Traditional"));
+  ShowMainHallFame();
+  EXPECT_EQ(Rows(), std::vector<std::string>(10, "-"));
+}
+
+TEST_F(MainPanelTest, TheMemoryGameShowsItsLevelsRanking) {
+  PutHallFame(SectionText("Traditional", {"Anna@754#0*d"}) + SectionText("Memory Easy", {"Easy@40#0*d"}) +
+              SectionText("Memory Hard", {"Hard@90#0*d"}));
+  const std::pair<int, const char*> levels[] = {{0, "Easy 00:40"}, {1, "Hard 01:30"}, {2, "Hard 01:30"}};
+  for (auto [level, first] : levels) {
+    gameMode = 2;
+    memoryLevel = level;
+    ShowMainHallFame();
+    EXPECT_EQ(Rows()[0], first) << "level " << level;
+  }
+  gameMode = 1;
+  ShowMainHallFame();
+  EXPECT_EQ(Rows()[0], "Anna 12:34");
+}
+
+TEST_F(MainPanelTest, ASectionThatCannotBeCreatedIsToldOnceAndTheDealGoesOn) {
+  hallFamePath = dir + "/no such folder/HallFame.ini";
+  std::string text;
+  hl.Script({[&] {
+    text = TopBox().text;
+    hl.Key(plat::VK_RETURN);
+  }});
+  ShowMainHallFame();
+  EXPECT_EQ(hl.StepsLeft(), 0u) << "the failure was not told";
+  EXPECT_NE(text, "");
+  EXPECT_EQ(Rows(), std::vector<std::string>(10, "-"));
+  ShowMainHallFame();  // no second box: it would wait for a step that is not there
+  EXPECT_EQ(Rows(), std::vector<std::string>(10, "-"));
+}
+
+}  // namespace

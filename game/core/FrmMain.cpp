@@ -1,0 +1,461 @@
+// The main window's load and the handlers of the mahjongg game: new game,
+// tile clicks, undo, hint, pause, the game tick, the clock, the time-attack
+// bar, the idle mascot and the window skin.
+#include "core/FrmMain.h"
+
+#include <algorithm>
+
+#include "core/FrmSprites.h"
+#include "core/ModBoard.h"
+#include "core/ModBoardPaint.h"
+#include "core/ModClassic.h"
+#include "core/ModDeal.h"
+#include "core/ModGame.h"
+#include "core/ModHooks.h"
+#include "core/ModLayout.h"
+#include "core/ModMainHooks.h"
+#include "core/ModMainWindow.h"
+#include "core/ModProgressBar.h"
+#include "core/ModSkin.h"
+#include "core/ModTimeAttack.h"
+#include "editions/ModEditions.h"
+#include "platform/files.h"
+#include "platform/osversion.h"
+#include "services/ModLanguage.h"
+#include "services/ModParams.h"
+
+std::string windowsVersion;
+Flag inDesignEnvironment = kFalse;
+
+namespace {
+
+constexpr int kTickMs = 50;
+constexpr int16_t kClassicPlayKind = 999;
+constexpr int16_t kTimeAttackPlayKind = 0;
+constexpr const char* kSkinPicture = "\\Skins\\Wood.jpg";
+
+// Pictures that could not be read at start-up; told once, after the window
+// has appeared.
+std::vector<std::string> startupProblems;
+
+void NotePictureProblem(const std::string& relative) {
+  if (std::find(startupProblems.begin(), startupProblems.end(), relative) == startupProblems.end())
+    startupProblems.push_back(relative);
+}
+
+bool LoadPictureInto(plat::PictureBox& box, const std::string& relative) {
+  if (box.LoadPicture(plat::ProgramPath(relative))) return true;
+  NotePictureProblem(relative);
+  return false;
+}
+
+void ReportStartupProblems() {
+  if (startupProblems.empty()) return;
+  std::string text = "These pictures could not be read; the game goes on without them:";
+  for (const std::string& name : startupProblems) text += "\r\n" + name;
+  startupProblems.clear();
+  plat::MsgBox(text, plat::vbExclamation, Message(7));
+}
+
+// The board a new game replaces, so that a game whose layout cannot be
+// loaded or dealt leaves the running one as it was.
+struct BoardSnapshot {
+  int16_t cells[kLastColumn + 1][kLastRow + 1][kTopLayer + 1];
+  int16_t tiles;
+  int16_t needed;
+};
+
+void TakeSnapshot(BoardSnapshot& snapshot) {
+  for (int c = 0; c <= kLastColumn; ++c)
+    for (int r = 0; r <= kLastRow; ++r)
+      for (int l = 0; l <= kTopLayer; ++l) snapshot.cells[c][r][l] = boardGrid[c][r][l];
+  snapshot.tiles = tileCount;
+  snapshot.needed = neededTiles;
+}
+
+void RestoreSnapshot(const BoardSnapshot& snapshot) {
+  for (int c = 0; c <= kLastColumn; ++c)
+    for (int r = 0; r <= kLastRow; ++r)
+      for (int l = 0; l <= kTopLayer; ++l) boardGrid[c][r][l] = snapshot.cells[c][r][l];
+  tileCount = snapshot.tiles;
+  neededTiles = snapshot.needed;
+}
+
+// Loads the current layout and deals it; on failure shows why and puts the
+// board, the counters and the game mode back as they were.
+bool LoadAndDealCurrentLayout() {
+  auto snapshot = std::make_unique<BoardSnapshot>();
+  TakeSnapshot(*snapshot);
+  int32_t previousMode = gameMode;
+  // A layout that cannot be read, or that holds no tile, cannot be dealt
+  // into a game either.
+  if (!LoadLayoutFile(parameters.layoutFile) || tileCount == 0) {
+    RestoreSnapshot(*snapshot);
+    dealError = 1;
+    ShowDealError();
+    return false;
+  }
+  // The ranking panel that a successful deal fills reads the game mode.
+  gameMode = 1;
+  if (!DealTiles()) {
+    gameMode = previousMode;
+    RestoreSnapshot(*snapshot);
+    ShowDealError();
+    return false;
+  }
+  return true;
+}
+
+bool IsGameRunning(FrmMain& frm) { return frm.tmrDoPlay.Enabled(); }
+
+std::string MenuName(const std::string& fileName) {
+  return fileName.size() >= 4 ? fileName.substr(0, fileName.size() - 4) : std::string();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- module routines
+
+void StopGameTimers() {
+  FrmMain& frm = MainWindow();
+  frm.tmrDoPlay.SetEnabled(false);
+  frm.tmrDoDessing.SetEnabled(false);
+  frm.TmrElapsedPlaying.SetEnabled(false);
+  frm.TimeZZZ.SetEnabled(false);
+  frm.tmrTimerAttack.SetEnabled(false);
+}
+
+void StartMahjonggGame() {
+  FrmMain& frm = MainWindow();
+  frm.imgTile.UnloadAbove(0);
+  CreateTileHotspots();
+  // The old board's hover cell names no tile the pointer is over now.
+  hoverActive = kFalse;
+  gameMode = 1;
+  StopGameTimers();
+  gameEnded = kFalse;
+  startTileCount = tileCount;
+  frm.TimeZZZ.SetEnabled(true);
+  frm.TmrElapsedPlaying.SetEnabled(true);
+  frm.tmrDoPlay.SetInterval(kTickMs);
+  frm.tmrDoPlay.SetEnabled(true);
+}
+
+void ResumeMahjonggGame() {
+  FrmMain& frm = MainWindow();
+  if (gameMode != 1 || gameEnded) return;
+  frm.TimeZZZ.SetEnabled(true);
+  frm.TmrElapsedPlaying.SetEnabled(true);
+  frm.tmrDoPlay.SetInterval(kTickMs);
+  frm.tmrDoPlay.SetEnabled(true);
+  if (playKind == kTimeAttackPlayKind) frm.tmrTimerAttack.SetEnabled(true);
+}
+
+void ShowDealError() {
+  plat::MsgBox(Message(dealError == 1 ? 11 : 12), plat::vbCritical, Message(7));
+}
+
+// ---------------------------------------------------------------- load
+
+void FrmMain::Form_Load() {
+  mainHooks.removeSystemMenuClose(*this);
+  inDesignEnvironment = kFalse;
+  InitMainWindow();
+  ResetBoard();
+  int major = 0, minor = 0;
+  plat::GetOsVersion(major, minor);
+  windowsVersion = std::to_string(major) + "." + std::to_string(minor);
+  if (IsThemedEdition()) mnuMNewGame_Click(2);
+}
+
+void FrmMain::InitMainWindow() {
+  FrmSprites& sprites = SpritesWindow();
+  startupProblems.clear();
+  InitParameters();
+  BuildLanguageMenu();
+  BuildBackgroundMenu();
+  BuildMusicMenu();
+  BuildTileSetMenu();
+  for (int i : Picture1.Indexes()) LoadPictureInto(Picture1(i), kSkinPicture);
+  if (IsThemedEdition()) parameters.tileSetName = edition->startTileSet;
+
+  LoadPictureInto(sprites.PicNumbers, "\\MiscGFX\\Numbers.gif");
+  LoadPictureInto(sprites.PicTileSet, "\\Tilesets\\" + parameters.tileSetName + ".jpg");
+  LoadPictureInto(sprites.PicPause, "\\MiscGFX\\Pause.gif");
+  LoadPictureInto(sprites.PicBackTileSet, "\\MiscGFX\\Backface1.gif");
+  LoadPictureInto(sprites.PicShadow, "\\MiscGFX\\Shadow1.gif");
+  LoadPictureInto(sprites.PicPrevTiles, "\\MiscGFX\\BackfaceP1.gif");
+  LoadPictureInto(sprites.PicAnime1, "\\MiscGFX\\PicAnime1.gif");
+  LoadPictureInto(sprites.PicAnimeZZZ(0), "\\MiscGFX\\PicAnime2.gif");
+  LoadPictureInto(sprites.PicAnimeZZZ(1), "\\MiscGFX\\PicAnime3.gif");
+
+  mnuMView(0).SetChecked(parameters.showNumbers != 0);
+  mnuLevelMahjongg(0).SetChecked(parameters.hardLevel == 0);
+  mnuLevelMahjongg(1).SetChecked(parameters.hardLevel != 0);
+  bool dayFirst = parameters.dateFormat == "DD/MM/YYYY";
+  mnuDateFormat(0).SetChecked(dayFirst);
+  mnuDateFormat(1).SetChecked(!dayFirst);
+  if (mnuHighlight.Exists(parameters.highlightStyle)) mnuHighlight(parameters.highlightStyle).SetChecked(true);
+
+  const char* const highlights[] = {"\\MiscGFX\\RedHlight.gif", "\\MiscGFX\\GreenHlight.gif",
+                                    "\\MiscGFX\\BlueHlight.gif"};
+  if (parameters.highlightStyle >= 2 && parameters.highlightStyle <= 4)
+    LoadPictureInto(sprites.PicSel, highlights[parameters.highlightStyle - 2]);
+
+  mnuMConfig(8).SetChecked(parameters.musicAtStart != 0);
+  mnuMConfig(9).SetChecked(parameters.soundEffects != 0);
+  mnuMConfig(10).SetChecked(parameters.musicEnabled != 0);
+  mnuMConfig(11).SetChecked(parameters.autoVideo != 0);
+
+  ApplyLanguage(*this, "FrmMain", parameters.language);
+  SetCaption(MainWindowCaption());
+  mainHooks.setupODMenus(*this, sprites.Image1, kTrue);
+
+  int16_t devices = mainHooks.detectSoundDevices();
+  waveAvailable = ToFlag(devices == 1 || devices == 3);
+  midiAvailable = ToFlag(devices == 2 || devices == 3);
+  if (midiAvailable && parameters.musicAtStart) gameHooks.playMusic();
+
+  Timer1.SetEnabled(true);
+}
+
+void FrmMain::BuildLanguageMenu() {
+  FileBox.SetPattern("*.txt");
+  FileBox.SetPath(plat::ProgramPath("\\Languages"));
+  int i = 0;
+  for (const std::string& file : FileBox.Items()) {
+    std::string name = MenuName(file);
+    plat::MenuItem& item = mnuMLanguageConfig.Load(1 + i);
+    item.SetCaption(name);
+    item.SetVisible(true);
+    item.SetChecked(name == parameters.language);
+    ++i;
+  }
+  mnuMLanguageConfig(0).SetVisible(false);
+}
+
+void FrmMain::BuildBackgroundMenu() {
+  FileBox.SetPattern("*.jpg");
+  FileBox.SetPath(plat::ProgramPath("\\Backgrounds"));
+  int i = 0;
+  for (const std::string& file : FileBox.Items()) {
+    std::string name = MenuName(file);
+    // The layout chooser's small previews live in the same folder.
+    if (name.compare(0, 4, "PREV") == 0) continue;
+    plat::MenuItem& item = mnuMBackGround.Load(3 + i);
+    item.SetCaption(name);
+    item.SetEnabled(true);
+    item.SetChecked(name == parameters.backgroundName);
+    ++i;
+  }
+  std::string background = "\\BackGrounds\\" + parameters.backgroundName + ".jpg";
+  if (LoadPictureInto(CleanWindow().PicClean, background)) LoadPictureInto(PicMain, background);
+}
+
+void FrmMain::BuildMusicMenu() {
+  FileBox.SetPattern("*.mid");
+  FileBox.SetPath(plat::ProgramPath("\\Musics"));
+  int i = 0;
+  for (const std::string& file : FileBox.Items()) {
+    std::string name = MenuName(file);
+    plat::MenuItem& item = mnuMMusic.Load(2 + i);
+    item.SetCaption(name);
+    item.SetEnabled(true);
+    if (parameters.randomMusic == kTrue) {
+      mnuMMusic(0).SetChecked(true);
+      item.SetChecked(false);
+    } else {
+      item.SetChecked(name == parameters.musicName);
+    }
+    ++i;
+  }
+}
+
+void FrmMain::BuildTileSetMenu() {
+  FileBox.SetPattern("*.jpg");
+  FileBox.SetPath(plat::ProgramPath("\\Tilesets"));
+  int i = 0;
+  for (const std::string& file : FileBox.Items()) {
+    std::string name = MenuName(file);
+    plat::MenuItem& item = mnuMTiles.Load(3 + i);
+    item.SetCaption(name);
+    item.SetEnabled(true);
+    item.SetChecked(name == parameters.tileSetName);
+    ++i;
+  }
+}
+
+// ---------------------------------------------------------------- paint and skin
+
+void FrmMain::Timer1_Timer() {
+  Timer1.SetEnabled(false);
+  PaintSkinWhole(*this, SpritesWindow().PicSkin);
+  DrawCornerAnimation(1, kFalse);
+  ReportStartupProblems();
+}
+
+void FrmMain::Form_Paint() {
+  FrmSprites& sprites = SpritesWindow();
+  PaintSkinBottomRow(*this, sprites.PicSkin);
+  PaintSkinRightColumn(*this, sprites.PicSkin);
+  if (mascotRepaintPending == kTrue) {
+    mascotRepaintPending = kFalse;
+    PaintSkinCorner(*this, sprites.PicSkin);
+    DrawCornerAnimation(1, kFalse);
+  }
+}
+
+void FrmMain::TimeZZZ_Timer() {
+  PaintSkinCorner(*this, SpritesWindow().PicSkin);
+  DrawCornerAnimation(TakeSleepFrame(), kTrue);
+}
+
+// ---------------------------------------------------------------- new game
+
+void FrmMain::mnuMNewGame_Click(int index) {
+  bool endsPause = gamePaused == kTrue;
+  gamePaused = kFalse;
+  bool started = (index == 2 || index == 3) && LoadAndDealCurrentLayout();
+  if (!started) {
+    // The pause screen has ended; the game it covered goes on.
+    if (endsPause) ResumeMahjonggGame();
+    return;
+  }
+  if (index == 2) {
+    playKind = kClassicPlayKind;
+    MiPGBar.SetVisible(false);
+    lblInfoTimeAttackLives.SetVisible(false);
+    lblTimeAttackLives.SetVisible(false);
+    StartMahjonggGame();
+  } else {
+    playKind = kTimeAttackPlayKind;
+    MiPGBar.SetVisible(true);
+    DrawProgressBar(0, MiPGBar, *this, kFalse);
+    lblInfoTimeAttackLives.SetVisible(true);
+    lblTimeAttackLives.SetVisible(true);
+    lblTimeAttackLives.SetCaption(std::to_string(timeAttackLives));
+    StartMahjonggGame();
+    tmrTimerAttack.SetEnabled(true);
+  }
+}
+
+void FrmMain::lblToolNew_Click(int) { mnuMNewGame_Click(2); }
+
+// ---------------------------------------------------------------- tiles
+
+void FrmMain::imgTile_MouseMove(int index, int, int, int, int) {
+  BoardCell cell;
+  if (!imgTile.Exists(index) || !ParseTileTag(imgTile(index).Tag(), cell)) return;
+  hoverActive = kTrue;
+  hoverCol = cell.col;
+  hoverRow = cell.row;
+  hoverLayer = cell.layer;
+}
+
+void FrmMain::PicMain_MouseMove(int, int, int, int) { hoverActive = kFalse; }
+
+void FrmMain::imgTile_Click(int index) {
+  FrmSprites& sprites = SpritesWindow();
+  if (!gameEnded) {
+    TimeZZZ.SetEnabled(false);
+    TimeZZZ.SetEnabled(true);
+  }
+  PaintSkinCorner(*this, sprites.PicSkin);
+  DrawCornerAnimation(1, kFalse);
+  zzzFrame = 0;
+  hintActive = kFalse;
+  if (gameMode != 1 || gameEnded) return;
+
+  // The clicked hit area names its tile; the hover cell may be stale when a
+  // pair vanished under a pointer that has not moved since.
+  BoardCell cell;
+  if (!imgTile.Exists(index) || !ParseTileTag(imgTile(index).Tag(), cell)) return;
+  hoverActive = kTrue;
+  hoverCol = cell.col;
+  hoverRow = cell.row;
+  hoverLayer = cell.layer;
+
+  TileClickOutcome outcome = ClassicTileClick(cell, static_cast<int16_t>(index));
+  if (outcome == TileClickOutcome::PairTaken) {
+    const UndoEntry& pair = undoHistory.back();
+    for (int image : {static_cast<int>(pair.firstImage), static_cast<int>(pair.secondImage)})
+      if (imgTile.Exists(image)) imgTile(image).SetVisible(false);
+  }
+  if (const char* wave = OutcomeWave(outcome)) PlayWaveSound(wave);
+}
+
+// ---------------------------------------------------------------- undo and hint
+
+void FrmMain::lblToolBack_Click(int) {
+  if (gameMode != 1 || gameEnded || undoHistory.size() < 2 || !IsGameRunning(*this)) return;
+  std::optional<UndoEntry> pair = UndoLastPair();
+  if (!pair) return;
+  for (int image : {static_cast<int>(pair->firstImage), static_cast<int>(pair->secondImage)})
+    if (imgTile.Exists(image)) imgTile(image).SetVisible(true);
+}
+
+void FrmMain::lblToolHint_Click(int) {
+  if (gameMode != 1 || gameEnded) return;
+  bool charged = ShowHintFrom(freeCodes, freeCols, freeRows, freeLayers) != 0;
+  // A hint that finds no pair costs nothing, in the time attack too.
+  if (charged && playKind == kTimeAttackPlayKind)
+    timeAttackProgress = static_cast<int16_t>(timeAttackProgress + kHintTimeAttackCharge);
+}
+
+// ---------------------------------------------------------------- pause
+
+void FrmMain::lblToolPause_Click(int) {
+  if (gameMode != 1) return;
+  if (gamePaused == kFalse) {
+    // An ended game has nothing to pause; resuming would start its timers.
+    if (gameEnded) return;
+    StopGameTimers();
+    gamePaused = kTrue;
+    RunPauseScreen();
+    // Whatever ended the pause without starting a game of its own leaves
+    // the paused game running again.
+    if (gameMode == 1 && !tmrDoPlay.Enabled() && !tmrDoDessing.Enabled()) ResumeMahjonggGame();
+  } else {
+    StopGameTimers();
+    gamePaused = kFalse;
+    ResumeMahjonggGame();
+  }
+}
+
+// ---------------------------------------------------------------- timers
+
+void FrmMain::tmrDoPlay_Timer() {
+  if (gameMode != 1) return;
+  PaintPlayBoard();
+  switch (JudgeClassicPosition()) {
+    case TickVerdict::Playing:
+      break;
+    case TickVerdict::NoMovesWarning:
+      plat::MsgBox(Message(13), plat::vbExclamation, Message(7));
+      mascotRepaintPending = kTrue;
+      RequestPaint();
+      break;
+    case TickVerdict::Won:
+      gameEnded = kTrue;
+      StopGameTimers();
+      if (mainHooks.showPrevHallFame) mainHooks.showPrevHallFame("");
+      break;
+  }
+}
+
+void FrmMain::TmrElapsedPlaying_Timer() { elapsedSeconds += 1; }
+
+void FrmMain::tmrTimerAttack_Timer() {
+  DrawProgressBar(timeAttackProgress, MiPGBar, *this, kFalse);
+  timeAttackProgress = static_cast<int16_t>(timeAttackProgress + 2);
+  if (timeAttackProgress <= 100) return;
+  timeAttackLives = static_cast<int16_t>(timeAttackLives - 1);
+  lblTimeAttackLives.SetCaption(std::to_string(timeAttackLives));
+  timeAttackProgress = 0;
+  PlayWaveSound(kNoFreeWave);
+  if (timeAttackLives <= 0) {
+    gameEnded = kTrue;
+    StopGameTimers();
+    plat::MsgBox("Time Attack Lives=0");
+  }
+}

@@ -1,0 +1,537 @@
+// The main window as the player meets it: a themed edition starts in the
+// headless backend and is played with clicks on the tiles' hit areas.
+#include "core/FrmMain.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "core/FrmSprites.h"
+#include "core/ModBoardPaint.h"
+#include "core/ModClassic.h"
+#include "core/ModDeal.h"
+#include "core/ModGame.h"
+#include "core/ModLayout.h"
+#include "core/ModMainHooks.h"
+#include "core/ModMainWindow.h"
+#include "core/ModSkin.h"
+#include "core/ModTimeAttack.h"
+#include "editions/ModEditions.h"
+#include "editions/ModStartUp.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/ui_headless.h"
+#include "services/ModParams.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program folder of its own for each test: the run folder's assets linked
+// in, so the settings the game writes stay here.
+class ProgramFolder {
+ public:
+  ProgramFolder() : previous_(plat::ProgramFolder()) {
+    const char* run = std::getenv("KORVANE_RUN_DIR");
+    source_ = run ? run : "";
+    path_ = fs::temp_directory_path() / ("korvane-main-" + std::to_string(::getpid()) + "-" +
+                                         std::to_string(counter_++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+    if (!source_.empty())
+      for (const auto& entry : fs::directory_iterator(source_)) {
+        std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name != "Layouts") fs::create_directory_symlink(entry.path(), path_ / name);
+        else if (!entry.is_directory() && name.find(".prm") == std::string::npos && entry.path().extension() != "")
+          fs::create_symlink(entry.path(), path_ / name);
+      }
+    // Layouts are copied: tests add their own.
+    fs::create_directories(path_ / "Layouts");
+    if (!source_.empty())
+      for (const auto& entry : fs::directory_iterator(fs::path(source_) / "Layouts"))
+        fs::copy_file(entry.path(), path_ / "Layouts" / entry.path().filename());
+    plat::SetProgramFolder(path_.string());
+  }
+  ~ProgramFolder() {
+    plat::SetProgramFolder(previous_);
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  bool HasAssets() const { return !source_.empty() && fs::exists(fs::path(source_) / "Tilesets"); }
+  const fs::path& Path() const { return path_; }
+
+  // A layout of tiles at the given cells of layer 1.
+  void WriteLayout(const std::string& fileName, const std::vector<std::pair<int, int>>& cells) {
+    std::string line(kLayoutCellCount, '0');
+    for (auto [c, r] : cells) line[(r - 1) * 34 + c - 1] = '1';
+    std::ofstream out(path_ / "Layouts" / fileName, std::ios::binary);
+    out << "Korvane 2.1\r\n" << fileName << "\r\n" << line << "\r\n";
+  }
+
+ private:
+  static inline int counter_ = 0;
+  std::string previous_;
+  std::string source_;
+  fs::path path_;
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!folder_.HasAssets()) GTEST_SKIP() << "KORVANE_RUN_DIR holds no run folder";
+    savedHooks_ = mainHooks;
+    mainHooks.showPrevHallFame = [this](const std::string& section) { wins_.push_back(section); };
+    plat::SeedRandomForTests(2024);
+    ResetHiddenWindows();
+    maxDealAttempts = kDefaultDealAttempts;
+  }
+  void TearDown() override {
+    mainHooks = savedHooks_;
+    plat::ReleaseRandomSeed();
+    SelectEdition(kBaseEdition);
+    gameMode = 0;
+    gameEnded = kFalse;
+  }
+
+  // Starts the Oskelin edition: its load deals the stored layout.
+  FrmMain& StartThemedEdition() {
+    FrmMain& frm = PrepareEdition(0);
+    frm.Show();
+    hl_.Pump();
+    return frm;
+  }
+
+  // One tick of the game and of every timer due.
+  void Tick(int ms = 50) { hl_.Run(ms, 10); }
+
+  int HitAreaOf(FrmMain& frm, const BoardCell& cell) {
+    std::string tag = TileTag(cell.col, cell.row, cell.layer);
+    for (int i : frm.imgTile.Indexes())
+      if (i > 0 && frm.imgTile(i).Tag() == tag) return i;
+    return -1;
+  }
+
+  // Clicks a tile at a point of its hit area that no later (higher) shown
+  // area covers, as a player clicks the visible part of a tile.
+  void ClickTile(FrmMain& frm, const BoardCell& cell) {
+    int index = HitAreaOf(frm, cell);
+    ASSERT_GT(index, 0);
+    plat::Image& area = frm.imgTile(index);
+    for (int y = 2; y < area.Height(); y += 3)
+      for (int x = 12; x < area.Width(); x += 3) {
+        int px = area.Left() + x;
+        int py = area.Top() + y;
+        bool covered = false;
+        for (int j : frm.imgTile.Indexes()) {
+          if (j <= index || !frm.imgTile(j).Visible()) continue;
+          const plat::Image& above = frm.imgTile(j);
+          if (px >= above.Left() && px < above.Left() + above.Width() && py >= above.Top() &&
+              py < above.Top() + above.Height())
+            covered = true;
+        }
+        if (!covered) {
+          hl_.ClickAt(area, x, y);
+          hl_.Pump();
+          return;
+        }
+      }
+    FAIL() << "no visible point on the tile " << cell.col << "," << cell.row << "," << cell.layer;
+  }
+
+  ProgramFolder folder_;
+  plat::Headless hl_;
+  MainWindowHooks savedHooks_;
+  std::vector<std::string> wins_;
+};
+
+int VisibleHitAreas(FrmMain& frm) {
+  int n = 0;
+  for (int i : frm.imgTile.Indexes())
+    if (i > 0 && frm.imgTile(i).Visible()) ++n;
+  return n;
+}
+
+TEST_F(MainWindowTest, ThemedEditionOpensWithADealtGameRunning) {
+  FrmMain& frm = StartThemedEdition();
+  EXPECT_EQ(frm.Caption(), MainWindowCaption());
+  EXPECT_EQ(gameMode, 1);
+  EXPECT_EQ(playKind, 999);
+  EXPECT_EQ(tileCount, 144);
+  EXPECT_EQ(VisibleHitAreas(frm), 144);
+  EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+  EXPECT_EQ(frm.tmrDoPlay.Interval(), 50);
+  EXPECT_TRUE(frm.TmrElapsedPlaying.Enabled());
+  EXPECT_TRUE(frm.TimeZZZ.Enabled());
+  EXPECT_FALSE(frm.tmrTimerAttack.Enabled());
+  EXPECT_FALSE(frm.MiPGBar.Visible());
+  // The edition's tile set is used without being stored.
+  EXPECT_EQ(parameters.tileSetName, "woodt");
+  EXPECT_TRUE(fs::exists(folder_.Path() / "ParametresOskelin.prm"));
+  // Folder menus: backgrounds without the previews, each tile set, music.
+  std::vector<std::string> backgrounds;
+  for (int i : frm.mnuMBackGround.Indexes())
+    if (i >= 3) backgrounds.push_back(frm.mnuMBackGround(i).Caption());
+  EXPECT_FALSE(backgrounds.empty());
+  for (const std::string& name : backgrounds) EXPECT_NE(name.substr(0, 4), "PREV") << name;
+  EXPECT_GE(frm.mnuMTiles.UBound(), 3 + 8);
+  EXPECT_FALSE(frm.mnuMLanguageConfig(0).Visible());
+  EXPECT_TRUE(frm.mnuMMusic(0).Checked());  // random music by default
+  EXPECT_TRUE(frm.mnuHighlight(3).Checked());
+  EXPECT_TRUE(frm.mnuDateFormat(0).Checked());
+  // The first tick draws the board and counts the moves.
+  Tick();
+  EXPECT_EQ(frm.lblCountTiles.Caption(), "144");
+  EXPECT_GT(movesAvailable, 0);
+}
+
+TEST_F(MainWindowTest, BaseEditionOpensWithoutTiles) {
+  FrmMain& frm = PrepareEdition(kBaseEdition);
+  frm.Show();
+  hl_.Pump();
+  EXPECT_EQ(frm.Caption(), "KorvaneFX v2.1");
+  EXPECT_EQ(gameMode, 0);
+  EXPECT_FALSE(frm.tmrDoPlay.Enabled());
+  EXPECT_EQ(frm.imgTile.Count(), 1);
+  EXPECT_TRUE(frm.HasMenuBar());
+}
+
+// The whole game: the deal takes its pairs off the full layout one after the
+// other, each free when taken; clicking the pairs in that order clears the
+// board.
+TEST_F(MainWindowTest, PlaysADealtTraditionalBoardToTheWin) {
+  FrmMain& frm = StartThemedEdition();
+  ASSERT_EQ(dealtPairs.size(), 72u);
+  const std::vector<DealtPair> solution = dealtPairs;
+  Tick();
+  for (size_t k = 0; k < solution.size(); ++k) {
+    SCOPED_TRACE(k);
+    ClickTile(frm, solution[k].first);
+    ASSERT_TRUE(selActive);
+    ClickTile(frm, solution[k].second);
+    ASSERT_FALSE(selActive);
+    ASSERT_EQ(tileCount, 144 - 2 * static_cast<int>(k + 1));
+    if (k + 1 < solution.size()) {
+      Tick();
+      ASSERT_TRUE(wins_.empty());
+    }
+  }
+  EXPECT_EQ(VisibleHitAreas(frm), 0);
+  EXPECT_EQ(undoHistory.size(), 73u);
+  EXPECT_TRUE(wins_.empty());
+  Tick();
+  ASSERT_EQ(wins_.size(), 1u);
+  EXPECT_EQ(wins_[0], "");
+  EXPECT_TRUE(gameEnded);
+  EXPECT_FALSE(frm.tmrDoPlay.Enabled());
+  EXPECT_FALSE(frm.TmrElapsedPlaying.Enabled());
+  EXPECT_FALSE(frm.TimeZZZ.Enabled());
+  // The game stays ended: the clock stands, nothing restarts it, the
+  // congratulation comes once.
+  int32_t finalTime = elapsedSeconds;
+  hl_.Click(frm.lblToolPause(0));
+  hl_.Pump();
+  hl_.Click(frm.lblToolHint(0));
+  hl_.Click(frm.lblToolBack(0));
+  hl_.Pump();
+  Tick(3000);
+  EXPECT_EQ(elapsedSeconds, finalTime);
+  EXPECT_FALSE(frm.tmrDoPlay.Enabled());
+  EXPECT_EQ(frm.gamePaused, kFalse);
+  EXPECT_EQ(tileCount, 0);
+  EXPECT_EQ(wins_.size(), 1u);
+}
+
+TEST_F(MainWindowTest, AClickActsOnTheHitAreaClickedNotOnAStaleHover) {
+  FrmMain& frm = StartThemedEdition();
+  Tick();
+  // Take the deal's first pair, then click again where its second tile was
+  // without moving: the area below (or none) takes the click.
+  const DealtPair& pair = dealtPairs.front();
+  ClickTile(frm, pair.first);
+  ClickTile(frm, pair.second);
+  ASSERT_EQ(tileCount, 142);
+  hoverCol = pair.second.col;  // the hover still names the removed tile
+  hoverRow = pair.second.row;
+  hoverLayer = pair.second.layer;
+  hoverActive = kTrue;
+  int index = HitAreaOf(frm, pair.second);
+  plat::POINT p = hl_.ScreenPoint(frm.imgTile(index), 32, 39);
+  hl_.ClickAt(p.x, p.y);
+  hl_.Pump();
+  EXPECT_EQ(tileCount, 142);
+  EXPECT_EQ(boardGrid[pair.second.col][pair.second.row][pair.second.layer], 0);
+  if (selActive) {
+    EXPECT_FALSE(selCol == pair.second.col && selRow == pair.second.row && selLayer == pair.second.layer);
+    EXPECT_EQ(boardGrid[selCol][selRow][selLayer], 1);
+  }
+  // A click on an index that names no hit area does nothing.
+  frm.imgTile_Click(5000);
+  EXPECT_EQ(tileCount, 142);
+}
+
+TEST_F(MainWindowTest, UndoShowsThePairAgainAndOnlyWhileTheGameRuns) {
+  FrmMain& frm = StartThemedEdition();
+  Tick();
+  const DealtPair& pair = dealtPairs.front();
+  ClickTile(frm, pair.first);
+  ClickTile(frm, pair.second);
+  ASSERT_EQ(VisibleHitAreas(frm), 142);
+  hl_.Click(frm.lblToolBack(0));
+  hl_.Pump();
+  EXPECT_EQ(tileCount, 144);
+  EXPECT_EQ(VisibleHitAreas(frm), 144);
+  EXPECT_EQ(boardGrid[pair.first.col][pair.first.row][pair.first.layer], 1);
+  hl_.Click(frm.lblToolBack(0));  // nothing more to undo
+  hl_.Pump();
+  EXPECT_EQ(tileCount, 144);
+}
+
+TEST_F(MainWindowTest, HintChargesTheClockAndTheTimeAttackBar) {
+  FrmMain& frm = StartThemedEdition();
+  Tick();
+  int32_t before = elapsedSeconds;
+  hl_.Click(frm.lblToolHint(0));
+  hl_.Pump();
+  EXPECT_TRUE(hintActive);
+  EXPECT_EQ(elapsedSeconds, before + 30);
+  EXPECT_EQ(hintsUsed, 1);
+  EXPECT_EQ(tileCodeGrid[hintFirst.col][hintFirst.row][hintFirst.layer],
+            tileCodeGrid[hintSecond.col][hintSecond.row][hintSecond.layer]);
+  // A tile click ends the hint.
+  ClickTile(frm, dealtPairs.front().first);
+  EXPECT_FALSE(hintActive);
+
+  frm.mnuMNewGame_Click(3);
+  EXPECT_EQ(playKind, 0);
+  EXPECT_TRUE(frm.tmrTimerAttack.Enabled());
+  EXPECT_TRUE(frm.MiPGBar.Visible());
+  EXPECT_EQ(frm.lblTimeAttackLives.Caption(), "5");
+  Tick();
+  int16_t progress = timeAttackProgress;
+  hl_.Click(frm.lblToolHint(0));
+  hl_.Pump();
+  EXPECT_EQ(timeAttackProgress, progress + 30);
+}
+
+TEST_F(MainWindowTest, HintWithoutAPairChargesNothing) {
+  FrmMain& frm = StartThemedEdition();
+  frm.mnuMNewGame_Click(3);
+  Tick();
+  // Only a flower and a season are free: no identical pair.
+  freeCodes = {"", "F1", "S2"};
+  freeCols = {0, 1, 3};
+  freeRows = {0, 1, 1};
+  freeLayers = {0, 1, 1};
+  int32_t clock = elapsedSeconds;
+  int16_t progress = timeAttackProgress;
+  frm.lblToolHint_Click(0);
+  EXPECT_FALSE(hintActive);
+  EXPECT_EQ(elapsedSeconds, clock);
+  EXPECT_EQ(hintsUsed, 0);
+  EXPECT_EQ(timeAttackProgress, progress);
+}
+
+TEST_F(MainWindowTest, NoMovesWarningOncePerPositionAndAgainAfterUndo) {
+  FrmMain& frm = StartThemedEdition();
+  Tick();
+  const DealtPair& pair = dealtPairs.front();
+  ClickTile(frm, pair.first);
+  ClickTile(frm, pair.second);
+  // Give every tile its own code: no pair can be taken any more.
+  int n = 0;
+  for (int c = 1; c <= 33; ++c)
+    for (int r = 1; r <= 19; ++r)
+      for (int l = 1; l <= 5; ++l)
+        if (boardGrid[c][r][l] == 1) {
+          tileCodeGrid[c][r][l] = std::string(1, "ABCDEGHIJKLMNOPQRTUVWXYZ"[n / 9]) + char('1' + n % 9);
+          ++n;
+        }
+  int boxes = 0;
+  hl_.Script({[&] { ++boxes; hl_.Key(plat::VK_RETURN); }});
+  Tick();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(noMovesWarned);
+  Tick(500);  // no second box: it would starve the script
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(frm.mascotRepaintPending, kFalse);  // the next paint drew the mascot
+  hl_.Click(frm.lblToolBack(0));
+  hl_.Pump();
+  EXPECT_FALSE(noMovesWarned);
+  EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+}
+
+TEST_F(MainWindowTest, PauseFreezesTheClockAndResumeGoesOnFromIt) {
+  FrmMain& frm = StartThemedEdition();
+  Tick(65000);
+  ASSERT_EQ(elapsedSeconds, 65);
+  int passes = 0;
+  std::vector<std::function<void()>> steps;
+  // While paused: a minute passes, the clock stands, then the second click.
+  steps.push_back([&] {
+    ++passes;
+    EXPECT_EQ(frm.gamePaused, kTrue);
+    EXPECT_FALSE(frm.tmrDoPlay.Enabled());
+    EXPECT_FALSE(frm.TmrElapsedPlaying.Enabled());
+    hl_.Advance(60000);
+  });
+  steps.push_back([&] {
+    ++passes;
+    EXPECT_EQ(elapsedSeconds, 65);
+    hl_.Click(frm.lblToolPause(0));
+  });
+  hl_.Script(steps);
+  hl_.Click(frm.lblToolPause(0));
+  hl_.Pump();
+  EXPECT_EQ(passes, 2);
+  EXPECT_EQ(frm.gamePaused, kFalse);
+  EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+  EXPECT_TRUE(frm.TmrElapsedPlaying.Enabled());
+  EXPECT_TRUE(frm.TimeZZZ.Enabled());
+  EXPECT_FALSE(frm.tmrTimerAttack.Enabled());  // classic game
+  EXPECT_EQ(elapsedSeconds, 65);
+  Tick(1000);
+  EXPECT_EQ(elapsedSeconds, 66);
+}
+
+TEST_F(MainWindowTest, ANewGameEndsThePauseAndAFailedOneResumesThePausedGame) {
+  FrmMain& frm = StartThemedEdition();
+  Tick(3000);
+  // A new game from the toolbar ends the pause and starts its own timers.
+  hl_.Script({[&] { hl_.Click(frm.lblToolNew(0)); }});
+  hl_.Click(frm.lblToolPause(0));
+  hl_.Pump();
+  EXPECT_EQ(frm.gamePaused, kFalse);
+  EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+  EXPECT_EQ(elapsedSeconds, 0);
+
+  // A new game that cannot be dealt: the paused game runs on.
+  Tick(3000);
+  folder_.WriteLayout("Odd.lay", {{1, 1}, {3, 1}, {5, 1}});
+  parameters.layoutFile = "Odd.lay";
+  hl_.Script({[&] { hl_.Click(frm.lblToolNew(0)); }, [&] { hl_.Key(plat::VK_RETURN); }});
+  hl_.Click(frm.lblToolPause(0));
+  hl_.Pump();
+  EXPECT_EQ(frm.gamePaused, kFalse);
+  EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+  EXPECT_EQ(tileCount, 144);
+  EXPECT_EQ(elapsedSeconds, 3);
+}
+
+TEST_F(MainWindowTest, ANewGameThatFailsLeavesTheRunningGameUntouched) {
+  FrmMain& frm = StartThemedEdition();
+  frm.mnuMNewGame_Click(3);  // a time attack runs
+  Tick();
+  const DealtPair& pair = dealtPairs.front();
+  ClickTile(frm, pair.first);
+  ClickTile(frm, pair.second);
+  Tick(2000);
+  const std::vector<int16_t> board(&boardGrid[0][0][0], &boardGrid[0][0][0] + sizeof(BoardGrid) / sizeof(int16_t));
+  const int32_t clock = elapsedSeconds;
+  const size_t undo = undoHistory.size();
+  const int areas = frm.imgTile.Count();
+
+  struct Case {
+    const char* name;
+    std::string layout;
+    int expectedMessage;
+  };
+  folder_.WriteLayout("Odd.lay", {{1, 1}, {3, 1}, {5, 1}});
+  folder_.WriteLayout("Empty.lay", {});
+  std::ofstream(folder_.Path() / "Layouts" / "Broken.lay") << "Korvane 2.1\r\nBroken\r\n0101\r\n";
+  const Case cases[] = {{"odd tile count", "Odd.lay", 11},
+                        {"no tile", "Empty.lay", 11},
+                        {"unreadable", "Broken.lay", 11},
+                        {"missing", "Nowhere.lay", 11}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    parameters.layoutFile = c.layout;
+    int boxes = 0;
+    hl_.Script({[&] { ++boxes; hl_.Key(plat::VK_RETURN); }});
+    frm.mnuMNewGame_Click(2);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(playKind, 0);
+    EXPECT_EQ(gameMode, 1);
+    EXPECT_EQ(tileCount, 142);
+    EXPECT_TRUE(std::equal(board.begin(), board.end(), &boardGrid[0][0][0]));
+    EXPECT_EQ(elapsedSeconds, clock);
+    EXPECT_EQ(undoHistory.size(), undo);
+    EXPECT_EQ(frm.imgTile.Count(), areas);
+    EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+    EXPECT_TRUE(frm.tmrTimerAttack.Enabled());
+  }
+}
+
+TEST_F(MainWindowTest, TimeAttackLosesALifePerFullBarAndStaysEnded) {
+  FrmMain& frm = StartThemedEdition();
+  frm.mnuMNewGame_Click(3);
+  ASSERT_EQ(timeAttackLives, 5);
+  // 51 ticks of 150 ms run the bar over once.
+  Tick(51 * 150);
+  EXPECT_EQ(timeAttackLives, 4);
+  EXPECT_EQ(frm.lblTimeAttackLives.Caption(), "4");
+  int boxes = 0;
+  hl_.Script({[&] { ++boxes; hl_.Key(plat::VK_RETURN); }});
+  Tick(4 * 51 * 150 + 100);
+  EXPECT_EQ(timeAttackLives, 0);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(gameEnded);
+  EXPECT_FALSE(frm.tmrDoPlay.Enabled());
+  EXPECT_FALSE(frm.tmrTimerAttack.Enabled());
+  // Pause, hint and clicks do not bring the lost game back.
+  int32_t clock = elapsedSeconds;
+  frm.lblToolPause_Click(0);
+  frm.lblToolHint_Click(0);
+  ClickTile(frm, dealtPairs.front().first);
+  EXPECT_FALSE(selActive);
+  Tick(2000);
+  EXPECT_EQ(elapsedSeconds, clock);
+  EXPECT_FALSE(frm.tmrTimerAttack.Enabled());
+  EXPECT_FALSE(frm.tmrDoPlay.Enabled());
+}
+
+TEST_F(MainWindowTest, MascotSleepsAfterTenSecondsAndWakesAtAClick) {
+  FrmMain& frm = StartThemedEdition();
+  Tick(200);  // the first paint: awake
+  auto mascot = [&] {
+    plat::Surface shot(kMascotWidth, kMascotHeight);
+    const plat::Surface& canvas = frm.Canvas();
+    for (int y = 0; y < kMascotHeight; ++y)
+      for (int x = 0; x < kMascotWidth; ++x) shot.At(x, y) = canvas.At(kMascotLeft + x, kMascotTop + y);
+    return shot;
+  };
+  plat::Surface awake = mascot();
+  Tick(10000);
+  plat::Surface firstSleep = mascot();
+  Tick(10000);
+  plat::Surface secondSleep = mascot();
+  Tick(10000);
+  EXPECT_FALSE(awake == firstSleep);
+  EXPECT_FALSE(firstSleep == secondSleep);
+  EXPECT_TRUE(mascot() == firstSleep);
+  ClickTile(frm, dealtPairs.front().first);
+  EXPECT_TRUE(mascot() == awake);
+  EXPECT_EQ(zzzFrame, 0);
+  Tick(10000);
+  EXPECT_TRUE(mascot() == firstSleep);
+}
+
+TEST_F(MainWindowTest, MissingPicturesAreToldOnceAndTheGameStillStarts) {
+  fs::remove(folder_.Path() / "MiscGFX");
+  int boxes = 0;
+  FrmMain& frm = StartThemedEdition();
+  EXPECT_EQ(tileCount, 144);
+  hl_.Script({[&] {
+    ++boxes;
+    hl_.Key(plat::VK_RETURN);
+  }});
+  Tick(300);
+  EXPECT_EQ(boxes, 1);
+  Tick(300);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+}
+
+}  // namespace

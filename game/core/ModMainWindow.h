@@ -1,0 +1,23 @@
+// Routines of the main window that the games, the designer and the side
+// windows call, and the values its start-up sets for them.
+#pragma once
+#include <string>
+
+#include "core/Flag.h"
+
+// The operating system's major and minor version, "6.1".
+extern std::string windowsVersion;
+// True only inside a development environment; a built program runs without.
+extern Flag inDesignEnvironment;
+
+// Starts the mahjongg game on the dealt board: new hit areas, the game
+// mode, the tick, the clock and the idle animation.
+void StartMahjonggGame();
+// Switches off the five game timers (tick, designer tick, clock, idle
+// animation, time-attack bar).
+void StopGameTimers();
+// Starts the timers of the running mahjongg game again after a pause.
+void ResumeMahjonggGame();
+// The message box of a refused layout check or a failed deal: message 11
+// when the layout cannot be dealt (dealError 1), else message 12.
+void ShowDealError();

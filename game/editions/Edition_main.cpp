@@ -1,0 +1,12 @@
+// Entry point of every build; the build system gives each executable its
+// edition's index.
+#include "editions/ModStartUp.h"
+#include "platform/ui.h"
+
+#ifndef KORVANE_EDITION
+#error "each game executable is built with its edition index"
+#endif
+
+int main() {
+  return plat::RunProgram([] { RunEdition(KORVANE_EDITION); });
+}
