@@ -80,6 +80,7 @@ class CrashSafeSaves : public testing::Test {
     ASSERT_TRUE(plat::ReadFileBytes(hallFamePath, hallFameStart_));
   }
   void TearDown() override {
+    StopSpawner();
     plat::SetProgramFolder("");
     hallFamePath.clear();
     fs::remove_all(folder_);
@@ -134,9 +135,67 @@ class CrashSafeSaves : public testing::Test {
     return bytes == HallFameTextOf(k) ? k : -1;
   }
 
+  // Saver processes come from a small process forked before the test has
+  // allocated much: a fork copies the parent's memory map, which in a test
+  // that has read files hundreds of times (most of all under
+  // AddressSanitizer, which keeps freed memory aside) makes every fork slow.
+  // The spawner starts a saver from round k on, reports its pid, then its
+  // wait status.
+  void StartSpawner() {
+    int toSpawner[2], fromSpawner[2];
+    ASSERT_EQ(pipe(toSpawner), 0);
+    ASSERT_EQ(pipe(fromSpawner), 0);
+    spawner_ = fork();
+    ASSERT_GE(spawner_, 0);
+    if (spawner_ == 0) {
+      close(toSpawner[1]);
+      close(fromSpawner[0]);
+      int start;
+      while (read(toSpawner[0], &start, sizeof start) == sizeof start) {
+        pid_t saver = fork();
+        if (saver == 0) {
+          for (int k = start;; ++k)
+            if (!SaveRound(k)) _exit(1);
+        }
+        int status = 0;
+        if (write(fromSpawner[1], &saver, sizeof saver) != sizeof saver) _exit(2);
+        waitpid(saver, &status, 0);
+        if (write(fromSpawner[1], &status, sizeof status) != sizeof status) _exit(2);
+      }
+      _exit(0);
+    }
+    close(toSpawner[0]);
+    close(fromSpawner[1]);
+    toSpawner_ = toSpawner[1];
+    fromSpawner_ = fromSpawner[0];
+  }
+  void StopSpawner() {
+    if (spawner_ <= 0) return;
+    close(toSpawner_);
+    close(fromSpawner_);
+    waitpid(spawner_, nullptr, 0);
+    spawner_ = 0;
+  }
+  // Starts a saver from round start, kills it after the delay and returns its
+  // wait status.
+  int SaveUntilKilled(int start, std::chrono::microseconds delay) {
+    pid_t saver = -1;
+    int status = -1;
+    if (write(toSpawner_, &start, sizeof start) != sizeof start ||
+        read(fromSpawner_, &saver, sizeof saver) != sizeof saver || saver <= 0)
+      return -1;
+    std::this_thread::sleep_for(delay);
+    kill(saver, SIGKILL);
+    if (read(fromSpawner_, &status, sizeof status) != sizeof status) return -1;
+    return status;
+  }
+
   std::string folder_;
   std::string layoutPath_;
   std::string hallFameStart_;
+  pid_t spawner_ = 0;
+  int toSpawner_ = -1;
+  int fromSpawner_ = -1;
 };
 
 TEST_F(CrashSafeSaves, EveryFileIsOldOrNewWholeAfterAKill) {
@@ -145,18 +204,11 @@ TEST_F(CrashSafeSaves, EveryFileIsOldOrNewWholeAfterAKill) {
   int saved[3] = {0, 0, 0};  // parameters, layout, hall of fame
   int progressed = 0;     // cycles in which a save was completed
   int caughtInASave = 0;  // kills that left a temporary file behind
+  StartSpawner();
   for (int cycle = 0; cycle < kKillCycles; ++cycle) {
     int start = saved[0] + 1;
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      for (int k = start;; ++k)
-        if (!SaveRound(k)) _exit(1);
-    }
-    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    int status = SaveUntilKilled(start, std::chrono::microseconds(delayMicroseconds(random)));
+    ASSERT_NE(status, -1) << "no saver process in cycle " << cycle;
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "a save failed in cycle " << cycle;
 
     int now[3] = {ParameterVersion(), LayoutVersion(), HallFameVersion()};
