@@ -33,9 +33,16 @@ for exe in "${targets[@]}"; do
   work=$build/corpus/$name
   mkdir -p "$work"
   [ -d "$seeds" ] || { echo "fuzz: no seed corpus $seeds" >&2; exit 1; }
+  # The shipped files of a reader's folder are seeds too, when there are any.
+  shipped=()
+  case $name in
+    ModLayout) [ -d assets/data/Layouts ] && shipped=(assets/data/Layouts) ;;
+    ModLanguage) [ -d assets/data/Languages ] && shipped=(assets/data/Languages) ;;
+  esac
   # New inputs go to the work corpus; the seeds in the repo stay as they are.
   "$exe" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/$name-" "$work" "$seeds" >"$build/logs/$name.log" 2>&1 &
+    -artifact_prefix="$build/artifacts/$name-" "$work" "$seeds" "${shipped[@]}" \
+    >"$build/logs/$name.log" 2>&1 &
   pids+=($!)
 done
 
