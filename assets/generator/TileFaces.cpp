@@ -1,0 +1,533 @@
+#include "assets/generator/TileFaces.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace gen {
+namespace {
+
+constexpr float kPi = 3.14159265f;
+
+// ---- face ground ---------------------------------------------------------
+
+void DrawGround(Canvas& c, const TileStyle& s) {
+  Paint base = VerticalGradient(0, kFaceHeight, s.faceTop, s.faceBottom);
+  static const TiledNoise noise(77, 16);
+  c.FillAll([&](float x, float y) {
+    Color col = base(x, y);
+    switch (s.texture) {
+      case FaceTexture::WoodGrain: {
+        float n = noise.Fractal(x / 10.0f, y / 40.0f, 3);
+        float g = 0.5f + 0.5f * std::sin((x + 9 * n) * 0.55f + 4 * n);
+        return Shade(col, 0.93f + 0.07f * g);
+      }
+      case FaceTexture::Paper: return Shade(col, 0.97f + 0.05f * noise.Fractal(x / 3.0f, y / 3.0f, 2));
+      case FaceTexture::Marble: {
+        float n = noise.Fractal(x / 12.0f, y / 12.0f, 4);
+        float v = std::fabs(std::sin((x + y) * 0.08f + n * 6));
+        return Mix(col, Shade(col, 0.86f), std::pow(1 - v, 6.0f));
+      }
+      case FaceTexture::Stars:
+      case FaceTexture::Plain: return col;
+    }
+    return col;
+  });
+  if (s.texture == FaceTexture::Stars) {
+    Rng rng(1234);
+    for (int i = 0; i < 18; ++i) {
+      float x = rng.Range(4, 50), y = rng.Range(4, 64);
+      c.Fill(CircleSdf(x, y, rng.Range(0.35f, 0.7f)), WithAlpha(s.light, 0.35f));
+    }
+  }
+  // A raised edge: light along the top and right, shade along the left and
+  // bottom where the face meets the tile's sides.
+  for (int x = 0; x < kFaceWidth; ++x) {
+    c.Blend(x, 0, Rgb(255, 255, 255), 0.45f);
+    c.Blend(x, kFaceHeight - 1, Rgb(0, 0, 0), 0.35f);
+  }
+  for (int y = 0; y < kFaceHeight; ++y) {
+    c.Blend(kFaceWidth - 1, y, Rgb(255, 255, 255), 0.35f);
+    c.Blend(0, y, Rgb(0, 0, 0), 0.30f);
+  }
+  c.Fill(RingSdf(RoundRectSdf(3, 3, kFaceWidth - 3, kFaceHeight - 3, 4), 0.55f), WithAlpha(s.frame, 0.8f));
+}
+
+// ---- dots ----------------------------------------------------------------
+
+void DrawDot(Canvas& c, const TileStyle& s, float x, float y, float r, Color col) {
+  c.Fill(CircleSdf(x + 0.6f, y + 0.8f, r), Rgb(0, 0, 0, 0.18f));
+  c.Fill(CircleSdf(x, y, r), col);
+  c.Fill(CircleSdf(x, y, r * 0.70f), s.light);
+  c.Fill(CircleSdf(x, y, r * 0.50f), Shade(col, 1.1f));
+  c.Fill(CircleSdf(x, y, r * 0.18f), s.light);
+  c.Fill(CircleSdf(x - r * 0.3f, y - r * 0.35f, r * 0.16f), Rgb(255, 255, 255, 0.55f));
+}
+
+void DrawBigDot(Canvas& c, const TileStyle& s) {
+  float x = 27, y = 34;
+  c.Fill(CircleSdf(x + 0.8f, y + 1, 17), Rgb(0, 0, 0, 0.18f));
+  c.Fill(CircleSdf(x, y, 17), s.dots[0]);
+  c.Fill(CircleSdf(x, y, 14.5f), s.light);
+  for (int i = 0; i < 8; ++i) {
+    float a = i * kPi / 4;
+    c.Fill(CircleSdf(x + 10.5f * std::cos(a), y + 10.5f * std::sin(a), 2.4f), s.dots[1]);
+  }
+  c.Fill(CircleSdf(x, y, 6.5f), s.dots[2]);
+  c.Fill(CircleSdf(x, y, 3.5f), s.light);
+  c.Fill(CircleSdf(x, y, 1.8f), s.dots[2]);
+}
+
+struct Spot {
+  float x, y, r;
+  int color;
+};
+
+std::vector<Spot> DotSpots(int n) {
+  switch (n) {
+    case 2: return {{27, 20, 10, 1}, {27, 48, 10, 0}};
+    case 3: return {{15, 17, 8.5f, 0}, {27, 34, 8.5f, 2}, {39, 51, 8.5f, 1}};
+    case 4: return {{17, 22, 8.5f, 0}, {37, 22, 8.5f, 1}, {17, 46, 8.5f, 1}, {37, 46, 8.5f, 0}};
+    case 5:
+      return {{16, 18, 7.5f, 0}, {38, 18, 7.5f, 1}, {27, 34, 7.5f, 2}, {16, 50, 7.5f, 1}, {38, 50, 7.5f, 0}};
+    case 6:
+      return {{17, 16, 7.3f, 1}, {37, 16, 7.3f, 1}, {17, 34, 7.3f, 2},
+              {37, 34, 7.3f, 2}, {17, 52, 7.3f, 2}, {37, 52, 7.3f, 2}};
+    case 7:
+      return {{13.5f, 12, 6, 1}, {27, 19.5f, 6, 1}, {40.5f, 27, 6, 1}, {18, 42, 6.3f, 2},
+              {36, 42, 6.3f, 2}, {18, 55, 6.3f, 2}, {36, 55, 6.3f, 2}};
+    case 8: {
+      std::vector<Spot> v;
+      for (int r = 0; r < 4; ++r)
+        for (int col = 0; col < 2; ++col) v.push_back({18.0f + col * 18, 13.0f + r * 14, 6.1f, 0});
+      return v;
+    }
+    case 9: {
+      std::vector<Spot> v;
+      for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 3; ++col) v.push_back({14.0f + col * 13, 16.0f + r * 18, 6.0f, r});
+      return v;
+    }
+  }
+  return {};
+}
+
+void DrawDots(Canvas& c, const TileStyle& s, int n) {
+  if (n == 1) return DrawBigDot(c, s);
+  for (const Spot& p : DotSpots(n)) DrawDot(c, s, p.x, p.y, p.r, s.dots[p.color]);
+}
+
+// ---- bamboos -------------------------------------------------------------
+
+void DrawStick(Canvas& c, float cx, float y0, float y1, float w, Color col) {
+  float x0 = cx - w / 2, x1 = cx + w / 2;
+  Color dark = Shade(col, 0.6f), lit = Shade(col, 1.35f);
+  c.Fill(RoundRectSdf(x0 + 0.7f, y0 + 0.8f, x1 + 0.7f, y1 + 0.8f, w / 2), Rgb(0, 0, 0, 0.2f));
+  c.Fill(RoundRectSdf(x0, y0, x1, y1, w / 2), [=](float x, float) {
+    float t = (x - x0) / w;
+    return Mix(dark, lit, std::clamp(1 - std::fabs(t - 0.4f) * 2.2f, 0.0f, 1.0f));
+  });
+  // Joints at both ends and in the middle.
+  for (float jy : {y0 + 2.2f, (y0 + y1) / 2, y1 - 2.2f}) {
+    c.Fill(RoundRectSdf(x0 - 0.6f, jy - 0.8f, x1 + 0.6f, jy + 0.8f, 0.8f), dark);
+  }
+}
+
+struct StickSpot {
+  float x, y0, y1;
+  int color;
+};
+
+std::vector<StickSpot> StickSpots(int n) {
+  const float top = 7, mid0 = 32.5f, mid1 = 35.5f, bottom = 61;
+  switch (n) {
+    case 2: return {{27, top, mid0, 0}, {27, mid1, bottom, 0}};
+    case 3: return {{27, top, mid0, 0}, {18, mid1, bottom, 0}, {36, mid1, bottom, 0}};
+    case 4: return {{18, top, mid0, 0}, {36, top, mid0, 1}, {18, mid1, bottom, 1}, {36, mid1, bottom, 0}};
+    case 5:
+      return {{13, top, mid0, 0}, {41, top, mid0, 0}, {27, 22, 46, 1}, {13, mid1, bottom, 0}, {41, mid1, bottom, 0}};
+    case 6:
+      return {{14, top, mid0, 0}, {27, top, mid0, 1}, {40, top, mid0, 0},
+              {14, mid1, bottom, 0}, {27, mid1, bottom, 1}, {40, mid1, bottom, 0}};
+    case 7: {
+      std::vector<StickSpot> v{{27, 6, 23, 1}};
+      for (int r = 0; r < 2; ++r)
+        for (int col = 0; col < 3; ++col) v.push_back({14.0f + col * 13, 25.0f + r * 19, 42.0f + r * 19, 0});
+      return v;
+    }
+    case 8: {
+      std::vector<StickSpot> v;
+      for (int r = 0; r < 2; ++r)
+        for (int col = 0; col < 4; ++col)
+          v.push_back({10.5f + col * 11, r ? mid1 : top, r ? bottom : mid0, (col == 1 || col == 2) ? 1 : 0});
+      return v;
+    }
+    case 9: {
+      std::vector<StickSpot> v;
+      for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 3; ++col)
+          v.push_back({14.0f + col * 13, 6.0f + r * 19, 23.0f + r * 19, col == 1 ? 1 : 0});
+      return v;
+    }
+  }
+  return {};
+}
+
+void DrawLeaf(Canvas& c, float x, float y, float angle, float len, float width, Color col) {
+  float dx = std::cos(angle), dy = std::sin(angle);
+  float mx = x + dx * len / 2, my = y + dy * len / 2;
+  std::vector<Pt> pts;
+  for (int i = 0; i <= 12; ++i) {
+    float t = i / 12.0f;
+    float w = std::sin(t * kPi) * width / 2;
+    pts.push_back({x + dx * len * t - dy * w, y + dy * len * t + dx * w});
+  }
+  for (int i = 11; i >= 1; --i) {
+    float t = i / 12.0f;
+    float w = std::sin(t * kPi) * width / 2;
+    pts.push_back({x + dx * len * t + dy * w, y + dy * len * t - dx * w});
+  }
+  c.Fill(PolygonSdf(pts), col);
+  c.Fill(SegmentSdf({x, y}, {mx + dx * len * 0.3f, my + dy * len * 0.3f}, 0.35f), Shade(col, 0.7f));
+}
+
+void DrawBamboos(Canvas& c, const TileStyle& s, int n) {
+  if (n == 1) {
+    DrawStick(c, 25, 6, 62, 10, s.bamboo[0]);
+    DrawLeaf(c, 30, 22, -0.5f, 18, 6, s.leaf);
+    DrawLeaf(c, 30, 26, 0.25f, 16, 5, Shade(s.leaf, 1.15f));
+    DrawLeaf(c, 20, 44, kPi + 0.45f, 14, 5, s.leaf);
+    return;
+  }
+  float w = n >= 8 ? 6.5f : 7.5f;
+  for (const StickSpot& p : StickSpots(n)) DrawStick(c, p.x, p.y0, p.y1, w, s.bamboo[p.color]);
+}
+
+// ---- strokes of our own character glyphs ---------------------------------
+
+using Stroke = std::vector<Pt>;
+
+std::vector<Stroke> NumeralStrokes(int n) {
+  switch (n) {
+    case 1: return {{{0.08f, 0.52f}, {0.92f, 0.48f}}};
+    case 2: return {{{0.2f, 0.3f}, {0.8f, 0.3f}}, {{0.06f, 0.76f}, {0.94f, 0.74f}}};
+    case 3: return {{{0.2f, 0.16f}, {0.8f, 0.16f}}, {{0.26f, 0.48f}, {0.74f, 0.48f}}, {{0.06f, 0.84f}, {0.94f, 0.82f}}};
+    case 4:
+      return {{{0.1f, 0.14f}, {0.1f, 0.9f}}, {{0.1f, 0.14f}, {0.9f, 0.14f}, {0.9f, 0.9f}},
+              {{0.1f, 0.86f}, {0.9f, 0.86f}}, {{0.4f, 0.16f}, {0.36f, 0.5f}, {0.26f, 0.62f}},
+              {{0.6f, 0.16f}, {0.6f, 0.52f}, {0.74f, 0.58f}}};
+    case 5:
+      return {{{0.12f, 0.1f}, {0.86f, 0.1f}}, {{0.46f, 0.1f}, {0.34f, 0.86f}},
+              {{0.2f, 0.44f}, {0.72f, 0.44f}, {0.7f, 0.86f}}, {{0.04f, 0.88f}, {0.96f, 0.88f}}};
+    case 6:
+      return {{{0.46f, 0.02f}, {0.54f, 0.18f}}, {{0.06f, 0.34f}, {0.94f, 0.34f}},
+              {{0.38f, 0.5f}, {0.14f, 0.88f}}, {{0.62f, 0.5f}, {0.86f, 0.86f}}};
+    case 7:
+      return {{{0.06f, 0.5f}, {0.94f, 0.36f}}, {{0.36f, 0.06f}, {0.36f, 0.78f}, {0.46f, 0.88f}, {0.92f, 0.88f}, {0.94f, 0.74f}}};
+    case 8: return {{{0.4f, 0.14f}, {0.3f, 0.56f}, {0.08f, 0.88f}}, {{0.6f, 0.12f}, {0.66f, 0.5f}, {0.94f, 0.86f}}};
+    case 9:
+      return {{{0.44f, 0.04f}, {0.4f, 0.5f}, {0.08f, 0.9f}},
+              {{0.12f, 0.32f}, {0.66f, 0.32f}, {0.64f, 0.8f}, {0.74f, 0.9f}, {0.94f, 0.88f}, {0.94f, 0.72f}}};
+  }
+  return {};
+}
+
+// Our sign for the characters suit: a simple three-stroke mark.
+std::vector<Stroke> SignStrokes() {
+  return {{{0.04f, 0.12f}, {0.96f, 0.12f}},
+          {{0.4f, 0.12f}, {0.36f, 0.52f}, {0.06f, 0.94f}},
+          {{0.38f, 0.42f}, {0.86f, 0.42f}, {0.82f, 0.82f}, {0.62f, 0.94f}}};
+}
+
+void DrawStrokes(Canvas& c, const std::vector<Stroke>& strokes, float x0, float y0, float w, float h, float width,
+                 Color col) {
+  for (const Stroke& s : strokes) {
+    std::vector<Pt> pts;
+    for (Pt p : s) pts.push_back({x0 + p.x * w, y0 + p.y * h});
+    c.Fill(PolylineSdf(pts, width / 2), col);
+  }
+}
+
+void DrawCharacters(Canvas& c, const TileStyle& s, int n) {
+  DrawStrokes(c, NumeralStrokes(n), 10, 7, 30, 25, 3.4f, s.numeral);
+  DrawTextCentered(c, s.letterFont, std::to_string(n), 11, 45.5f, 11, s.numeral);
+  DrawStrokes(c, SignStrokes(), 13, 37, 28, 24, 3.6f, s.sign);
+}
+
+// ---- winds, dragons -------------------------------------------------------
+
+void DrawWind(Canvas& c, const TileStyle& s, int n) {
+  static const char* letters[] = {"E", "S", "W", "N"};
+  DrawTextCentered(c, s.letterFont, letters[n - 1], 34, 27, 27, s.wind);
+  // A small compass with the wind's point filled.
+  float cx = 27, cy = 54;
+  c.Fill(RingSdf(CircleSdf(cx, cy, 6.5f), 0.6f), s.wind);
+  static const float angles[] = {0, kPi / 2, kPi, -kPi / 2};  // east, south, west, north
+  for (int i = 0; i < 4; ++i) {
+    float a = angles[i], dx = std::cos(a), dy = std::sin(a);
+    std::vector<Pt> tri{{cx + dx * 8.5f, cy + dy * 8.5f}, {cx - dy * 2.2f, cy + dx * 2.2f}, {cx + dy * 2.2f, cy - dx * 2.2f}};
+    c.Fill(PolygonSdf(tri), i == n - 1 ? s.dragons[0] : WithAlpha(s.wind, 0.45f));
+  }
+}
+
+void DrawDragon(Canvas& c, const TileStyle& s, int n) {
+  if (n == 1) {
+    Color red = s.dragons[0];
+    c.Fill(RingSdf(RoundRectSdf(11, 22, 43, 44, 2.5f), 2.0f), red);
+    c.Fill(RoundRectSdf(24.8f, 8, 29.2f, 60, 2), red);
+    c.Fill(RingSdf(CircleSdf(27, 34, 24), 0.5f), WithAlpha(red, 0.35f));
+  } else if (n == 2) {
+    Color green = s.dragons[1];
+    c.Fill(SegmentSdf({27, 60}, {27, 30}, 1.6f), Shade(green, 0.75f));
+    DrawLeaf(c, 27, 32, -kPi / 2, 26, 10, green);
+    DrawLeaf(c, 26, 40, -kPi / 2 - 0.85f, 20, 8.5f, green);
+    DrawLeaf(c, 28, 40, -kPi / 2 + 0.85f, 20, 8.5f, green);
+    DrawLeaf(c, 25, 52, kPi + 0.35f, 14, 6, Shade(green, 1.2f));
+    DrawLeaf(c, 29, 52, -0.35f, 14, 6, Shade(green, 1.2f));
+  } else {
+    Color blue = s.dragons[2];
+    c.Fill(RingSdf(RoundRectSdf(9, 9, 45, 59, 2), 1.7f), blue);
+    c.Fill(RingSdf(RoundRectSdf(14, 14, 40, 54, 1), 0.8f), blue);
+    for (float x : {9.0f, 45.0f})
+      for (float y : {9.0f, 59.0f}) c.Fill(RoundRectSdf(x - 3.2f, y - 3.2f, x + 3.2f, y + 3.2f, 0.8f), blue);
+  }
+}
+
+// ---- flowers and seasons ------------------------------------------------
+
+void DrawBadge(Canvas& c, const TileStyle& s, int n, bool round) {
+  float cx = 44, cy = 11;
+  if (round) c.Fill(CircleSdf(cx, cy, 6.2f), s.badge);
+  else c.Fill(RoundRectSdf(cx - 6, cy - 6, cx + 6, cy + 6, 1.5f), s.badge);
+  DrawTextCentered(c, FontId::SansBold, std::to_string(n), 9.5f, cx, cy, s.light);
+}
+
+void DrawPetals(Canvas& c, float cx, float cy, int count, float len, float width, float turn, Color col) {
+  for (int i = 0; i < count; ++i) {
+    float a = turn + i * 2 * kPi / count;
+    DrawLeaf(c, cx, cy, a, len, width, col);
+  }
+}
+
+void DrawFlower(Canvas& c, const TileStyle& s, int n) {
+  Color col = s.flowers[n - 1];
+  c.Fill(PolylineSdf({{27, 62}, {25, 50}, {27, 38}}, 1.1f), Shade(s.leaf, 0.8f));
+  DrawLeaf(c, 26, 54, kPi + 0.6f, 12, 5, s.leaf);
+  DrawLeaf(c, 26, 50, -0.5f, 12, 5, s.leaf);
+  float cx = 27, cy = 29;
+  switch (n) {
+    case 1:  // plum: five round petals
+      for (int i = 0; i < 5; ++i) {
+        float a = -kPi / 2 + i * 2 * kPi / 5;
+        c.Fill(CircleSdf(cx + 7.5f * std::cos(a), cy + 7.5f * std::sin(a), 6), col);
+      }
+      c.Fill(CircleSdf(cx, cy, 4), Shade(col, 0.65f));
+      for (int i = 0; i < 5; ++i) {
+        float a = -kPi / 2 + (i + 0.5f) * 2 * kPi / 5;
+        c.Fill(CircleSdf(cx + 5 * std::cos(a), cy + 5 * std::sin(a), 1), s.dragons[0]);
+      }
+      break;
+    case 2:  // orchid: three long petals and a lip
+      DrawPetals(c, cx, cy, 3, 17, 8, -kPi / 2, col);
+      DrawPetals(c, cx, cy, 2, 11, 6, kPi / 6 + 0.4f, Shade(col, 1.25f));
+      c.Fill(CircleSdf(cx, cy + 1, 3), Shade(col, 0.6f));
+      break;
+    case 3:  // chrysanthemum: many thin petals in two rings
+      DrawPetals(c, cx, cy, 16, 15, 3.6f, 0, Shade(col, 0.85f));
+      DrawPetals(c, cx, cy, 12, 10, 3.6f, 0.13f, col);
+      c.Fill(CircleSdf(cx, cy, 3.5f), Shade(col, 0.6f));
+      break;
+    case 4:  // lotus: pointed petals rising from a bowl
+      DrawLeaf(c, cx, cy + 8, -kPi / 2, 22, 9, col);
+      DrawLeaf(c, cx - 1, cy + 8, -kPi / 2 - 0.55f, 19, 8, Shade(col, 0.85f));
+      DrawLeaf(c, cx + 1, cy + 8, -kPi / 2 + 0.55f, 19, 8, Shade(col, 0.85f));
+      DrawLeaf(c, cx - 2, cy + 9, kPi + 0.15f, 15, 6, Shade(col, 0.7f));
+      DrawLeaf(c, cx + 2, cy + 9, -0.15f, 15, 6, Shade(col, 0.7f));
+      break;
+  }
+  DrawBadge(c, s, n, true);
+}
+
+void DrawSeason(Canvas& c, const TileStyle& s, int n) {
+  float cx = 26, cy = 38;
+  switch (n) {
+    case 1: {  // spring: a sprout with a bud
+      c.Fill(PolylineSdf({{cx, 60}, {cx, 44}, {cx + 2, 30}}, 1.3f), Shade(s.leaf, 0.8f));
+      DrawLeaf(c, cx, 48, kPi + 0.5f, 16, 7, s.leaf);
+      DrawLeaf(c, cx, 44, -0.5f, 16, 7, Shade(s.leaf, 1.15f));
+      c.Fill(EllipseSdf(cx + 2, 24, 5.5f, 7.5f), s.flowers[0]);
+      c.Fill(EllipseSdf(cx + 2, 26, 3, 4), Shade(s.flowers[0], 1.3f));
+      break;
+    }
+    case 2: {  // summer: the sun
+      Color sun = s.flowers[2];
+      for (int i = 0; i < 12; ++i) {
+        float a = i * kPi / 6;
+        std::vector<Pt> ray{{cx + 10 * std::cos(a - 0.16f), cy + 10 * std::sin(a - 0.16f)},
+                            {cx + 19 * std::cos(a), cy + 19 * std::sin(a)},
+                            {cx + 10 * std::cos(a + 0.16f), cy + 10 * std::sin(a + 0.16f)}};
+        c.Fill(PolygonSdf(ray), Shade(sun, 0.85f));
+      }
+      c.Fill(CircleSdf(cx, cy, 10.5f), RadialGradient(cx - 3, cy - 3, 12, Shade(sun, 1.4f), sun));
+      break;
+    }
+    case 3: {  // autumn: a falling leaf with five lobes
+      Color leaf = s.dragons[0];
+      std::vector<Pt> pts;
+      for (int i = 0; i < 10; ++i) {
+        float a = -kPi / 2 + i * kPi / 5;
+        float r = i % 2 == 0 ? 17.0f : 7.0f;
+        pts.push_back({cx + r * std::cos(a), cy - 2 + r * std::sin(a)});
+      }
+      c.Fill(PolygonSdf(pts), Mix(leaf, s.flowers[2], 0.35f));
+      c.Fill(PolylineSdf({{cx, cy - 2}, {cx, 60}}, 1.1f), Shade(leaf, 0.6f));
+      for (int i = 0; i < 5; ++i) {
+        float a = -kPi / 2 + i * 2 * kPi / 5;
+        c.Fill(SegmentSdf({cx, cy - 2}, {cx + 13 * std::cos(a), cy - 2 + 13 * std::sin(a)}, 0.45f), Shade(leaf, 0.6f));
+      }
+      break;
+    }
+    case 4: {  // winter: a snowflake
+      Color ice = s.dragons[2];
+      for (int i = 0; i < 6; ++i) {
+        float a = i * kPi / 3, dx = std::cos(a), dy = std::sin(a);
+        c.Fill(SegmentSdf({cx, cy}, {cx + 17 * dx, cy + 17 * dy}, 1.3f), ice);
+        for (float t : {8.0f, 13.0f}) {
+          float bx = cx + t * dx, by = cy + t * dy, l = t == 8.0f ? 5.0f : 3.5f;
+          for (float side : {-1.0f, 1.0f}) {
+            float b = a + side * 0.8f;
+            c.Fill(SegmentSdf({bx, by}, {bx + l * std::cos(b), by + l * std::sin(b)}, 0.9f), ice);
+          }
+        }
+      }
+      c.Fill(CircleSdf(cx, cy, 3), ice);
+      break;
+    }
+  }
+  DrawBadge(c, s, n, false);
+}
+
+Color C(uint32_t hex) { return Hex(hex); }
+
+TileStyle MakeStyle(const std::string& name, uint32_t top, uint32_t bottom, FaceTexture tex, uint32_t frame,
+                    uint32_t light, std::array<uint32_t, 3> dots, std::array<uint32_t, 2> bamboo, uint32_t numeral,
+                    uint32_t sign, uint32_t wind, std::array<uint32_t, 3> dragons, std::array<uint32_t, 4> flowers,
+                    uint32_t leaf, uint32_t badge, FontId font) {
+  TileStyle s;
+  s.name = name;
+  s.faceTop = C(top);
+  s.faceBottom = C(bottom);
+  s.texture = tex;
+  s.frame = C(frame);
+  s.light = C(light);
+  for (int i = 0; i < 3; ++i) s.dots[i] = C(dots[i]);
+  for (int i = 0; i < 2; ++i) s.bamboo[i] = C(bamboo[i]);
+  s.numeral = C(numeral);
+  s.sign = C(sign);
+  s.wind = C(wind);
+  for (int i = 0; i < 3; ++i) s.dragons[i] = C(dragons[i]);
+  for (int i = 0; i < 4; ++i) s.flowers[i] = C(flowers[i]);
+  s.leaf = C(leaf);
+  s.badge = C(badge);
+  s.letterFont = font;
+  return s;
+}
+
+}  // namespace
+
+const std::vector<TileStyle>& TileStyles() {
+  static const std::vector<TileStyle> styles = {
+      // Warm maple with ink colours: the default set.
+      MakeStyle("WoodT", 0xF3E2C0, 0xE2C79A, FaceTexture::WoodGrain, 0x8A5A2B, 0xFBF3E2,
+                {0x1F4E8C, 0x2E7D32, 0xC62828}, {0x2E7D32, 0xC62828}, 0x1A1A1A, 0xB71C1C, 0x1A1A1A,
+                {0xC62828, 0x2E7D32, 0x1F4E8C}, {0xD81B60, 0x8E24AA, 0xF9A825, 0x00838F}, 0x388E3C, 0x6D4C41,
+                FontId::SerifBold),
+      // Cream with deep greens and gold.
+      MakeStyle("brannoc", 0xF7F4E3, 0xE4E6C8, FaceTexture::Paper, 0x2F6B3A, 0xFFFDF0,
+                {0x1B5E20, 0xB8860B, 0x8B1A1A}, {0x1B5E20, 0xB8860B}, 0x123D1A, 0x8B1A1A, 0x1B4D2A,
+                {0xA31515, 0x1B5E20, 0x2A4D8F}, {0xC2185B, 0x6A1B9A, 0xE0A100, 0x1565C0}, 0x2E7D32, 0x2F6B3A,
+                FontId::LiberationSerifBold),
+      // Soft rose and lavender.
+      MakeStyle("dellwyn", 0xFCEFF4, 0xF1DCEA, FaceTexture::Plain, 0xB0608A, 0xFFF8FB,
+                {0x7B3FA0, 0x2F8F83, 0xD0355B}, {0x2F8F83, 0xD0355B}, 0x4A2456, 0xD0355B, 0x6A2C70,
+                {0xD0355B, 0x2F8F83, 0x4E5FB5}, {0xE05588, 0x9B4DCA, 0xF0A020, 0x3A7BD5}, 0x4CAF7A, 0x9B4D7A,
+                FontId::Serif),
+      // Dark slate with gold and silver.
+      MakeStyle("kestovar", 0x3A4450, 0x232A33, FaceTexture::Marble, 0xC9A545, 0x2B323C,
+                {0xE8C14A, 0x7FC4E8, 0xF06A4A}, {0x7ED07A, 0xF06A4A}, 0xF2E6C2, 0xF06A4A, 0xF2E6C2,
+                {0xFF5A4A, 0x6EDC7A, 0x8CC8FF}, {0xFF7FAF, 0xC792FF, 0xFFD54A, 0x6FE3E3}, 0x6EC46E, 0xC9A545,
+                FontId::SansBold),
+      // Royal blue and gold on white porcelain.
+      MakeStyle("Mirabek", 0xFFFFFF, 0xE8EEF8, FaceTexture::Plain, 0x1A3F8F, 0xFFFFFF,
+                {0x1A3F8F, 0xC08A10, 0xB3202A}, {0x1A3F8F, 0xC08A10}, 0x0E2560, 0xB3202A, 0x0E2560,
+                {0xB3202A, 0x15803A, 0x1A3F8F}, {0xD0407A, 0x6B3FB0, 0xE3A010, 0x1F7FC0}, 0x2E8B57, 0x1A3F8F,
+                FontId::SerifBold),
+      // Pale ice blue with navy and teal.
+      MakeStyle("ulvenor", 0xEAF6FB, 0xCFE6F2, FaceTexture::Paper, 0x2B6A8A, 0xF7FCFF,
+                {0x12467A, 0x138A8A, 0xC24040}, {0x138A8A, 0x12467A}, 0x0D2E4F, 0xC24040, 0x0D2E4F,
+                {0xC24040, 0x13804F, 0x1B5FA8}, {0xD45D8C, 0x7A52C7, 0xE8A317, 0x2098C8}, 0x2F9E6E, 0x2B6A8A,
+                FontId::Sans),
+      // Sand with terracotta and umber.
+      MakeStyle("tornabe", 0xF5E6CC, 0xE6CDA3, FaceTexture::Paper, 0xA0522D, 0xFFF6E6,
+                {0xA0401F, 0x5C7A29, 0x2F4F7F}, {0x5C7A29, 0xA0401F}, 0x4A2A12, 0xA0401F, 0x5A3215,
+                {0xB23A1E, 0x4E7A22, 0x2F4F7F}, {0xC8466E, 0x8A4FA0, 0xD99A1E, 0x2E7F9A}, 0x6B8E23, 0xA0522D,
+                FontId::LiberationSerifBold),
+      // Pale jade with forest green and crimson.
+      MakeStyle("quendril", 0xE6F2E4, 0xCBE0C6, FaceTexture::Marble, 0x2F5D3A, 0xF4FAF2,
+                {0x2F5D3A, 0x9C1F2E, 0x2C4F8A}, {0x2F5D3A, 0x9C1F2E}, 0x15301C, 0x9C1F2E, 0x15301C,
+                {0x9C1F2E, 0x1E6B34, 0x2C4F8A}, {0xC72C6A, 0x7B3AA8, 0xD49A00, 0x237A9C}, 0x3C8C4A, 0x2F5D3A,
+                FontId::Condensed),
+      // Night purple with bright glyphs.
+      MakeStyle("nimbrel", 0x3B2566, 0x1E1240, FaceTexture::Stars, 0xB9A2FF, 0x2A1A4E,
+                {0x7FD8FF, 0xFFD166, 0xFF6B9A}, {0x86E08A, 0xFF6B9A}, 0xF3EDFF, 0xFF6B9A, 0xF3EDFF,
+                {0xFF5C7A, 0x6EE08A, 0x7FD8FF}, {0xFF8FC0, 0xCFA0FF, 0xFFD166, 0x7FE8E0}, 0x6ED07A, 0xB9A2FF,
+                FontId::SansBold),
+  };
+  return styles;
+}
+
+const std::vector<FaceCell>& SheetCells() {
+  static const std::vector<FaceCell> cells = [] {
+    std::vector<FaceCell> v;
+    for (int n = 1; n <= 9; ++n) v.push_back({'R', n, n - 1, 0});
+    for (int n = 1; n <= 9; ++n) v.push_back({'V', n, n - 1, 1});
+    for (int n = 1; n <= 9; ++n) v.push_back({'A', n, n - 1, 2});
+    for (int n = 1; n <= 4; ++n) v.push_back({'S', n, n - 1, 3});
+    for (int n = 1; n <= 4; ++n) v.push_back({'W', n, n + 3, 3});
+    for (int n = 1; n <= 4; ++n) v.push_back({'F', n, n - 1, 4});
+    for (int n = 1; n <= 3; ++n) v.push_back({'D', n, n + 3, 4});
+    return v;
+  }();
+  return cells;
+}
+
+Canvas DrawFace(const TileStyle& style, char suit, int digit) {
+  Canvas c(kFaceWidth, kFaceHeight, Rgb(0, 0, 0));
+  DrawGround(c, style);
+  switch (suit) {
+    case 'R': DrawDots(c, style, digit); break;
+    case 'V': DrawBamboos(c, style, digit); break;
+    case 'A': DrawCharacters(c, style, digit); break;
+    case 'W': DrawWind(c, style, digit); break;
+    case 'D': DrawDragon(c, style, digit); break;
+    case 'F': DrawFlower(c, style, digit); break;
+    case 'S': DrawSeason(c, style, digit); break;
+  }
+  return c;
+}
+
+Canvas DrawTileSheet(const TileStyle& style) {
+  // Unused places of rows 3 and 4 keep the plain face ground.
+  Canvas sheet(9 * kFaceWidth, 5 * kFaceHeight, Rgb(0, 0, 0));
+  Canvas blank(kFaceWidth, kFaceHeight, Rgb(0, 0, 0));
+  DrawGround(blank, style);
+  for (int row = 3; row <= 4; ++row)
+    for (int col = 0; col < 9; ++col) sheet.CopyBlock(blank, 0, 0, kFaceWidth, kFaceHeight, col * kFaceWidth, row * kFaceHeight);
+  for (const FaceCell& f : SheetCells()) {
+    Canvas face = DrawFace(style, f.suit, f.digit);
+    sheet.CopyBlock(face, 0, 0, kFaceWidth, kFaceHeight, f.column * kFaceWidth, f.row * kFaceHeight);
+  }
+  return sheet;
+}
+
+}  // namespace gen

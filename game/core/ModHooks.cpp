@@ -1,0 +1,3 @@
+#include "core/ModHooks.h"
+
+GameHooks gameHooks;

@@ -1,0 +1,18 @@
+// Calls from the engine into windows and services that live elsewhere. The
+// modules that own them install their routines at start-up; until then the
+// calls do nothing, so the engine also runs alone (tests, tools).
+#pragma once
+#include <functional>
+
+#include "core/Flag.h"
+
+struct GameHooks {
+  // Status line under the board: the game's labels (kTrue) or the designer's.
+  std::function<void(Flag shown)> showPlayLabels = [](Flag) {};
+  // Ranking panel of the main window for the game being played.
+  std::function<void()> showMainHallFame = [] {};
+  // Starts the background music.
+  std::function<void()> playMusic = [] {};
+};
+
+extern GameHooks gameHooks;

@@ -1,0 +1,654 @@
+#include "platform/ui_app.h"
+
+#include <algorithm>
+
+#include "platform/ui_controls.h"
+#include "platform/ui_headless.h"
+#include "platform/ui_window.h"
+
+namespace plat {
+
+struct DispatchScope {
+  App& app;
+  explicit DispatchScope(App& a) : app(a) { ++app.dispatchDepth_; }
+  ~DispatchScope() { --app.dispatchDepth_; }
+};
+
+std::unique_ptr<Backend> CreateHeadlessBackendForApp();
+
+App& App::Get() {
+  static App app;
+  return app;
+}
+
+App::App() {}
+
+void App::SetBackend(std::unique_ptr<Backend> backend) {
+  backend_ = std::move(backend);
+  implicitBackend_ = false;
+}
+
+Backend& App::backend() {
+  if (!backend_) {
+    backend_ = CreateHeadlessBackendForApp();
+    implicitBackend_ = true;
+  }
+  return *backend_;
+}
+
+void App::Reset() {
+  popup_.reset();
+  closedPopups_.clear();
+  std::vector<Form*> forms = forms_;
+  forms_.clear();
+  for (Form* f : forms) f->ForceUnloaded();
+  modal_.clear();
+  graveyard_.clear();
+  quitHandler_ = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    posted_.clear();
+  }
+  cursor_ = POINT{-1, -1};
+  pressed_ = nullptr;
+  pressedForm_ = nullptr;
+  pressedButton_ = 0;
+  hover_ = nullptr;
+  hoverForm_ = nullptr;
+  hoverValid_ = false;
+  dirty_ = true;
+  screenWidth_ = 1024;
+  screenHeight_ = 768;
+}
+
+// Without a backend yet (forms built before the program starts) the clock
+// reads 0; loading a form restarts its timers anyway.
+uint64_t App::NowMs() { return backend_ ? backend_->NowMs() : 0; }
+
+void App::SetScreenSize(int width, int height) {
+  screenWidth_ = std::max(1, width);
+  screenHeight_ = std::max(1, height);
+  dirty_ = true;
+}
+
+const Surface& App::ComposeScreen() {
+  if (screen_.width != screenWidth_ || screen_.height != screenHeight_) screen_.Resize(screenWidth_, screenHeight_);
+  screen_.Fill(ColorToPixel(GetSysColor(COLOR_BACKGROUND)));
+  for (Form* f : forms_) {
+    if (f->IsVisible()) f->Draw(screen_);
+  }
+  if (popup_) popup_->Draw(screen_);
+  return screen_;
+}
+
+Form* App::ActiveForm() const {
+  if (!modal_.empty()) {
+    // A form shown above the modal one (a window it opened) takes the keys.
+    for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+      if ((*it)->IsVisible()) return *it;
+      if (*it == modal_.back()) break;
+    }
+    return modal_.back();
+  }
+  for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+    if ((*it)->IsVisible()) return *it;
+  }
+  return nullptr;
+}
+
+void App::AddForm(Form* form) {
+  if (std::find(forms_.begin(), forms_.end(), form) == forms_.end()) forms_.push_back(form);
+  dirty_ = true;
+}
+
+// The forms below a window that goes away get a Paint, as exposed windows do.
+static void ExposeForms(const std::vector<Form*>& forms) {
+  for (Form* f : forms) {
+    if (!f->IsVisible()) continue;
+    f->RequestPaint();
+    for (Control* c : f->Controls()) {
+      if (c->Kind() == ControlKind::PictureBox) {
+        auto* box = static_cast<PictureBox*>(c);
+        if (!box->AutoRedraw()) box->RequestPaint();
+      }
+    }
+  }
+}
+
+void App::RemoveForm(Form* form) {
+  forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  modal_.erase(std::remove(modal_.begin(), modal_.end(), form), modal_.end());
+  if (popup_ && popup_->Owner() == form) ClosePopup();
+  ForgetFormInput(form);
+  ExposeForms(forms_);
+  dirty_ = true;
+}
+
+void App::BringToTop(Form* form) {
+  auto it = std::find(forms_.begin(), forms_.end(), form);
+  if (it != forms_.end()) forms_.erase(it);
+  forms_.push_back(form);
+  dirty_ = true;
+}
+
+void App::PushModal(Form* form) { modal_.push_back(form); }
+
+void App::PopModal(Form* form) {
+  auto it = std::find(modal_.rbegin(), modal_.rend(), form);
+  if (it != modal_.rend()) modal_.erase(std::next(it).base());
+}
+
+void App::AddTimer(Timer* timer) { timers_.push_back(timer); }
+
+void App::RemoveTimer(Timer* timer) { timers_.erase(std::remove(timers_.begin(), timers_.end(), timer), timers_.end()); }
+
+void App::OpenPopup(std::unique_ptr<Popup> popup) {
+  ClosePopup();
+  popup_ = std::move(popup);
+  dirty_ = true;
+}
+
+void App::ClosePopup() {
+  if (popup_) {
+    Form* owner = popup_->Owner();
+    if (owner) owner->openMenu = nullptr;
+    closedPopups_.push_back(std::move(popup_));
+  }
+  dirty_ = true;
+}
+
+void App::ForgetControl(Control* control) {
+  if (pressed_ == control) pressed_ = nullptr;
+  if (hover_ == control) {
+    hover_ = nullptr;
+    hoverValid_ = false;
+  }
+}
+
+void App::ForgetFormInput(Form* form) {
+  if (pressedForm_ == form) {
+    pressedForm_ = nullptr;
+    pressed_ = nullptr;
+    pressedButton_ = 0;
+  }
+  if (hoverForm_ == form) {
+    hoverForm_ = nullptr;
+    hover_ = nullptr;
+    hoverValid_ = false;
+  }
+}
+
+void App::Bury(std::unique_ptr<Form> form) { graveyard_.push_back(std::move(form)); }
+
+void App::Post(std::function<void()> task) {
+  {
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    posted_.push_back(std::move(task));
+  }
+  if (backend_) backend_->Wake();
+}
+
+void App::RunPosted() {
+  std::vector<std::function<void()>> tasks;
+  {
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    tasks.swap(posted_);
+  }
+  for (auto& t : tasks) t();
+}
+
+// ---------------------------------------------------------------- hit testing
+
+namespace {
+
+bool FormTakesInput(const std::vector<Form*>& forms, const std::vector<Form*>& modal, Form* form) {
+  if (modal.empty()) return true;
+  // Only the top modal form and what lies above it in z-order.
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+    if (*it == form) return true;
+    if (*it == modal.back()) return false;
+  }
+  return false;
+}
+
+RECT ControlRect(const Control* c) { return RECT{c->Left(), c->Top(), c->Left() + c->Width(), c->Top() + c->Height()}; }
+
+// Topmost live control under p (container coordinates) among list.
+Control* HitTestList(std::vector<Control*>& list, POINT p) {
+  for (int pass = 0; pass < 2; ++pass) {
+    bool graphical = pass == 1;
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+      Control* c = *it;
+      if (c->IsGraphical() != graphical) continue;
+      if (!c->Visible() || !c->Enabled() || !c->TakesMouse()) continue;
+      if (!PtInRect(ControlRect(c), p)) continue;
+      if (c->Kind() == ControlKind::PictureBox) {
+        auto* box = static_cast<PictureBox*>(c);
+        int b = box->BorderWidth();
+        POINT inner{p.x - c->Left() - b, p.y - c->Top() - b};
+        if (inner.x >= 0 && inner.y >= 0 && inner.x < box->ScaleWidth() && inner.y < box->ScaleHeight()) {
+          if (Control* child = HitTestList(c->Children(), inner)) return child;
+        }
+      }
+      return c;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Which form and control the screen point falls on (control null: the
+// form's client area; form null: nothing that takes input).
+struct HitResult {
+  Form* form = nullptr;
+  Control* control = nullptr;
+  bool client = false;
+};
+
+static HitResult HitTestScreen(const std::vector<Form*>& forms, const std::vector<Form*>& modal, POINT p) {
+  HitResult r;
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
+    Form* f = *it;
+    if (!f->IsVisible()) continue;
+    if (!PtInRect(f->WindowRect(), p)) continue;
+    if (!FormTakesInput(forms, modal, f)) return r;
+    r.form = f;
+    RECT client = f->ClientRectOnScreen();
+    if (PtInRect(client, p)) {
+      r.client = true;
+      r.control = HitTestList(f->Children(), POINT{p.x - client.left, p.y - client.top});
+    }
+    return r;
+  }
+  return r;
+}
+
+static POINT LocalPoint(Control* c, Form* f, POINT screen) {
+  if (c) {
+    POINT o = c->ScreenOrigin();
+    return POINT{screen.x - o.x, screen.y - o.y};
+  }
+  RECT client = f->ClientRectOnScreen();
+  return POINT{screen.x - client.left, screen.y - client.top};
+}
+
+static void FireMouseOn(Form* f, Control* c, int which, int button, int shift, POINT screen) {
+  POINT p = LocalPoint(c, f, screen);
+  if (c) {
+    c->FireMouse(which, button, shift, p.x, p.y);
+    if (which == 0) c->OnMouseDown(button, p.x, p.y);
+    if (which == 1) c->OnMouseMove(button, p.x, p.y);
+  } else {
+    Form::BusyGuard guard(f);
+    if (which == 0) f->Form_MouseDown(button, shift, p.x, p.y);
+    if (which == 1) f->Form_MouseMove(button, shift, p.x, p.y);
+    if (which == 2) f->Form_MouseUp(button, shift, p.x, p.y);
+  }
+}
+
+// ---------------------------------------------------------------- input
+
+void App::ProcessInput(const InputEvent& event) {
+  switch (event.kind) {
+    case InputKind::MouseMove:
+    case InputKind::MouseDown:
+    case InputKind::MouseUp:
+    case InputKind::Wheel:
+      RouteMouse(event);
+      break;
+    case InputKind::KeyDown:
+    case InputKind::KeyUp:
+    case InputKind::Char:
+      RouteKey(event);
+      break;
+    case InputKind::Quit:
+      if (quitHandler_) {
+        quitHandler_();
+      } else if (Form* f = ActiveForm()) {
+        SendMessage(f, WM_CLOSE, 0, 0);
+      }
+      break;
+  }
+}
+
+void App::RouteMouse(const InputEvent& event) {
+  if (event.kind != InputKind::Wheel) cursor_ = POINT{event.x, event.y};
+  POINT p{event.x, event.y};
+  if (event.kind == InputKind::Wheel) p = cursor_;
+  if (popup_) {
+    if (popup_->OnMouse(event)) return;
+    if (event.kind == InputKind::MouseDown) {
+      ClosePopup();
+      return;  // a click outside an open menu only closes it
+    }
+  }
+
+  // While a button is held, the control that took the press gets the moves
+  // and the release, wherever the pointer is.
+  if (pressedButton_ && (event.kind == InputKind::MouseMove || event.kind == InputKind::MouseUp)) {
+    Form* f = pressedForm_;
+    Control* c = pressed_;
+    if (!f) {
+      if (event.kind == InputKind::MouseUp) pressedButton_ = 0;
+      return;
+    }
+    if (event.kind == InputKind::MouseMove) {
+      FireMouseOn(f, c, 1, pressedButton_, event.shift, p);
+      return;
+    }
+    int button = event.button;
+    pressedButton_ &= ~button;
+    HitResult now = HitTestScreen(forms_, modal_, p);
+    bool inside = now.form == f && now.client && now.control == c;
+    POINT local = LocalPoint(c, f, p);
+    if (c) {
+      c->FireMouse(2, button, event.shift, local.x, local.y);
+      // The handler may have unloaded the control or its form.
+      if (pressed_ == c) {
+        c->OnMouseUp(button, local.x, local.y, inside);
+        if (inside && button == vbLeftButton && pressed_ == c && c->ClicksOnRelease()) c->FireClick();
+      }
+    } else {
+      {
+        Form::BusyGuard guard(f);
+        f->Form_MouseUp(button, event.shift, local.x, local.y);
+      }
+      if (inside && button == vbLeftButton && pressedForm_ == f && f->IsLoaded()) {
+        Form::BusyGuard guard(f);
+        f->Form_Click();
+      }
+    }
+    if (!pressedButton_) {
+      pressed_ = nullptr;
+      pressedForm_ = nullptr;
+    }
+    hoverValid_ = false;
+    return;
+  }
+
+  if (event.kind == InputKind::MouseUp) {
+    // Release of a press that went to the frame (close box).
+    HitResult r = HitTestScreen(forms_, modal_, p);
+    if (r.form && !r.client && r.form->HasCloseBox() && PtInRect(r.form->CloseBoxRect(), p) &&
+        r.form == closeBoxPressed_) {
+      closeBoxPressed_ = nullptr;
+      if (FindMenuItem(GetSystemMenu(r.form, false), SC_CLOSE, MF_BYCOMMAND))
+        SendMessage(r.form, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    closeBoxPressed_ = nullptr;
+    return;
+  }
+
+  if (event.kind == InputKind::MouseDown) CheckHover();
+  HitResult r = HitTestScreen(forms_, modal_, p);
+  if (!r.form) return;
+
+  if (event.kind == InputKind::Wheel) {
+    if (r.control) r.control->OnWheel(event.wheel);
+    return;
+  }
+
+  if (!r.client) {
+    if (event.kind != InputKind::MouseDown) return;
+    if (r.form->HasCloseBox() && PtInRect(r.form->CloseBoxRect(), p)) {
+      closeBoxPressed_ = r.form;
+      return;
+    }
+    if (MenuItem* item = r.form->MenuBarItemAt(p)) OpenMenuBarItem(r.form, item);
+    return;
+  }
+
+  if (event.kind == InputKind::MouseMove) {
+    FireMouseOn(r.form, r.control, 1, 0, event.shift, p);
+    hover_ = r.control;
+    hoverForm_ = r.form;
+    hoverValid_ = true;
+    return;
+  }
+
+  // Press.
+  pressed_ = r.control;
+  pressedForm_ = r.form;
+  pressedButton_ |= event.button;
+  if (r.control && r.control->CanFocus()) r.form->SetFocusTo(r.control);
+  FireMouseOn(r.form, r.control, 0, event.button, event.shift, p);
+}
+
+void App::CheckHover() {
+  if (pressedButton_ || popup_ || cursor_.x < 0) return;
+  HitResult r = HitTestScreen(forms_, modal_, cursor_);
+  if (!r.form || !r.client) {
+    hoverValid_ = false;
+    hover_ = nullptr;
+    hoverForm_ = nullptr;
+    return;
+  }
+  if (hoverValid_ && r.form == hoverForm_ && r.control == hover_) return;
+  hover_ = r.control;
+  hoverForm_ = r.form;
+  hoverValid_ = true;
+  // What lies under a pointer that has not moved changed (a control shown,
+  // hidden, created or moved; a window gone; a button released): tell the
+  // one now there, as if the pointer had moved onto it.
+  FireMouseOn(r.form, r.control, 1, 0, 0, cursor_);
+}
+
+static Control* LiveFocus(Form* f) {
+  Control* c = f->ActiveControl();
+  return (c && c->IsLive()) ? c : nullptr;
+}
+
+void App::RouteKey(const InputEvent& event) {
+  if (popup_) {
+    popup_->OnKey(event);
+    return;
+  }
+  Form* f = ActiveForm();
+  if (!f) return;
+  if (event.kind == InputKind::KeyUp) return;
+  if (event.kind == InputKind::Char) {
+    int ch = event.ch;
+    if (f->KeyPreview()) {
+      Form::BusyGuard guard(f);
+      f->Form_KeyPress(ch);
+      if (!ch) return;
+    }
+    Control* c = LiveFocus(f);
+    if (!c) {
+      if (!f->KeyPreview()) {
+        Form::BusyGuard guard(f);
+        f->Form_KeyPress(ch);
+      }
+      return;
+    }
+    c->FireKeyPress(ch);
+    if (ch && c->GetForm() == f && LiveFocus(f) == c) c->OnChar(ch);
+    return;
+  }
+
+  int key = event.key;
+  if (f->KeyPreview()) {
+    Form::BusyGuard guard(f);
+    f->Form_KeyDown(key, event.shift);
+    if (!key) return;
+  }
+  Control* c = LiveFocus(f);
+  if (key == VK_TAB) {
+    f->MoveFocus((event.shift & vbShiftMask) == 0);
+    return;
+  }
+  if (key == VK_RETURN) {
+    if (c && c->Kind() == ControlKind::CommandButton) {
+      c->FireClick();
+      return;
+    }
+    if (Control* def = f->DefaultButton()) {
+      def->FireClick();
+      return;
+    }
+  }
+  if (key == VK_ESCAPE) {
+    if (Control* cancel = f->CancelButton()) {
+      cancel->FireClick();
+      return;
+    }
+  }
+  if (!c) {
+    if (!f->KeyPreview()) {
+      Form::BusyGuard guard(f);
+      f->Form_KeyDown(key, event.shift);
+    }
+    return;
+  }
+  c->FireKeyDown(key, event.shift);
+  if (key && LiveFocus(f) == c) c->OnKeyDown(key, event.shift);
+}
+
+// ---------------------------------------------------------------- timers and paints
+
+void App::FireTimers() {
+  uint64_t now = NowMs();
+  std::vector<Timer*> due;
+  for (Timer* t : timers_) {
+    if (t->Armed() && now >= t->Due()) due.push_back(t);
+  }
+  for (Timer* t : due) {
+    // An earlier handler may have stopped or destroyed it.
+    if (std::find(timers_.begin(), timers_.end(), t) == timers_.end()) continue;
+    if (!t->Armed() || NowMs() < t->Due()) continue;
+    t->Fire(NowMs());
+    dirty_ = true;
+  }
+}
+
+int App::MsUntilNextTimer() {
+  uint64_t now = NowMs();
+  int best = 500;
+  for (Timer* t : timers_) {
+    if (!t->Armed()) continue;
+    int64_t left = static_cast<int64_t>(t->Due()) - static_cast<int64_t>(now);
+    best = static_cast<int>(std::min<int64_t>(best, std::max<int64_t>(0, left)));
+  }
+  return best;
+}
+
+void App::SendPaints() {
+  std::vector<Form*> forms = forms_;
+  for (Form* f : forms) {
+    if (std::find(forms_.begin(), forms_.end(), f) == forms_.end()) continue;
+    if (!f->IsVisible()) continue;
+    if (f->PaintPending()) {
+      f->SendPaint();
+      dirty_ = true;
+    }
+    std::vector<Control*> controls = f->Controls();
+    for (Control* c : controls) {
+      if (!f->IsLoaded()) break;
+      if (c->Kind() != ControlKind::PictureBox) continue;
+      auto& regs = f->Controls();
+      if (std::find(regs.begin(), regs.end(), c) == regs.end()) continue;
+      auto* box = static_cast<PictureBox*>(c);
+      if (box->PaintPending()) {
+        box->FirePaint();
+        dirty_ = true;
+      }
+    }
+  }
+}
+
+void App::PresentIfDirty() {
+  if (!dirty_ || !backend_) return;
+  dirty_ = false;
+  lastPresentMs_ = NowMs();
+  if (backend_->IsHeadless()) {
+    backend_->Present(screen_);
+    return;
+  }
+  Form* top = ActiveForm();
+  std::string title = top ? top->Caption() : std::string();
+  if (title != lastTitle_) {
+    lastTitle_ = title;
+    backend_->SetTitle(title);
+  }
+  backend_->Present(ComposeScreen());
+}
+
+bool App::ProcessPending() {
+  bool did = false;
+  {
+    std::lock_guard<std::mutex> lock(postedMutex_);
+    did = !posted_.empty();
+  }
+  RunPosted();
+  InputEvent e;
+  while (backend().PollEvent(e)) {
+    ProcessInput(e);
+    CheckHover();
+    did = true;
+  }
+  uint64_t before = NowMs();
+  bool anyDue = false;
+  for (Timer* t : timers_) anyDue = anyDue || (t->Armed() && before >= t->Due());
+  if (anyDue) {
+    FireTimers();
+    did = true;
+  }
+  SendPaints();
+  CheckHover();
+  closedPopups_.clear();
+  // Forms retired by FormRef go once nothing of theirs is running.
+  graveyard_.erase(std::remove_if(graveyard_.begin(), graveyard_.end(),
+                                  [](const std::unique_ptr<Form>& f) { return f->Busy() == 0 && !f->IsLoaded(); }),
+                   graveyard_.end());
+  if (did) dirty_ = true;
+  return did;
+}
+
+void App::Pump(bool wait) {
+  DispatchScope scope(*this);
+  bool did = ProcessPending();
+  if (!did && wait) {
+    PresentIfDirty();
+    backend().WaitEvent(MsUntilNextTimer());
+    ProcessPending();
+  }
+  if (wait || NowMs() - lastPresentMs_ >= 15) PresentIfDirty();
+}
+
+// ---------------------------------------------------------------- the loop, VB-style
+
+int RunProgram(const std::function<void()>& start) {
+  App& app = App::Get();
+  if (!app.HasBackend()) app.SetBackend(CreateSdlBackend());
+  int code = 0;
+  try {
+    start();
+    for (;;) {
+      bool anyLoaded = false;
+      for (Form* f : app.Forms()) anyLoaded = anyLoaded || f->IsLoaded();
+      if (!anyLoaded) break;
+      app.Pump(true);
+    }
+  } catch (const EndProgram& end) {
+    code = end.exitCode;
+  }
+  app.Reset();
+  return code;
+}
+
+void DoEvents() { App::Get().Pump(false); }
+
+void End(int exitCode) { throw EndProgram{exitCode}; }
+
+void Sleep(int ms) {
+  App& app = App::Get();
+  app.Pump(false);
+  app.backend().Delay(ms);
+}
+
+void PostToMainLoop(std::function<void()> task) { App::Get().Post(std::move(task)); }
+
+uint64_t TickCount() { return App::Get().NowMs(); }
+
+}  // namespace plat

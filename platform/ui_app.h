@@ -1,0 +1,273 @@
+// The one screen and the one event loop every window of the program lives in.
+//
+// All windows are composed onto one 32-bit screen surface (the display-mode
+// size, 1024 x 768 unless told otherwise) that a backend presents: the SDL
+// backend in one real window, the headless backend nowhere (tests read the
+// pixels). The clock is the backend's: real milliseconds with SDL, a virtual
+// clock that only tests move in the headless backend.
+//
+// Single thread: events, timers and paints all run on the thread that runs
+// the loop. Other threads hand work in with PostToMainLoop.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/gdi.h"
+
+namespace plat {
+
+class Form;
+class Control;
+class Timer;
+class MenuItem;
+
+// ---------------------------------------------------------------- input
+
+enum class InputKind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Char, Quit };
+
+// Mouse buttons (VB's values): left 1, right 2, middle 4.
+constexpr int vbLeftButton = 1;
+constexpr int vbRightButton = 2;
+constexpr int vbMiddleButton = 4;
+// Shift state bits.
+constexpr int vbShiftMask = 1;
+constexpr int vbCtrlMask = 2;
+constexpr int vbAltMask = 4;
+
+// One raw input event in screen pixels. key is a virtual-key code (VK_*),
+// ch a Windows-1252 character for Char.
+struct InputEvent {
+  InputKind kind = InputKind::MouseMove;
+  int x = 0;
+  int y = 0;
+  int button = 0;
+  int shift = 0;
+  int key = 0;
+  unsigned char ch = 0;
+  int wheel = 0;  // > 0 away from the user
+};
+
+// Virtual-key codes as Windows numbers them.
+enum VirtualKey : int {
+  VK_BACK = 0x08,
+  VK_TAB = 0x09,
+  VK_RETURN = 0x0D,
+  VK_SHIFT = 0x10,
+  VK_CONTROL = 0x11,
+  VK_MENU = 0x12,
+  VK_ESCAPE = 0x1B,
+  VK_SPACE = 0x20,
+  VK_PRIOR = 0x21,
+  VK_NEXT = 0x22,
+  VK_END = 0x23,
+  VK_HOME = 0x24,
+  VK_LEFT = 0x25,
+  VK_UP = 0x26,
+  VK_RIGHT = 0x27,
+  VK_DOWN = 0x28,
+  VK_DELETE = 0x2E,
+  VK_F1 = 0x70,
+};
+
+// ---------------------------------------------------------------- backends
+
+// What a presenter offers the loop. Nothing above this knows which one runs.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual uint64_t NowMs() = 0;
+  // Next pending input event; false when none is pending. Never blocks.
+  virtual bool PollEvent(InputEvent& event) = 0;
+  // Waits until input may be pending, Wake() is called or timeoutMs
+  // passed. The headless backend runs the test's next scripted step here.
+  virtual void WaitEvent(int timeoutMs) = 0;
+  // Thread-safe: ends a WaitEvent early.
+  virtual void Wake() = 0;
+  // Paced pause of a busy loop (Sleep); the headless backend moves its
+  // virtual clock instead.
+  virtual void Delay(int ms) = 0;
+  virtual void Present(const Surface& screen) = 0;
+  // Title of the real window, Windows-1252.
+  virtual void SetTitle(const std::string& title) = 0;
+  virtual bool IsHeadless() const = 0;
+};
+
+// The SDL2 presenter: one real window showing the screen scaled with its
+// aspect kept. Throws std::runtime_error when SDL cannot open a window.
+std::unique_ptr<Backend> CreateSdlBackend();
+
+// ---------------------------------------------------------------- ending
+
+// Thrown by End() and caught by RunProgram: unwinds every handler and every
+// nested loop at once.
+struct EndProgram {
+  int exitCode = 0;
+};
+
+// Thrown by the headless backend when a loop waits for input that the test
+// never scripted (instead of hanging the test).
+struct HeadlessStarved : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// ---------------------------------------------------------------- popups
+
+// Something drawn above every window that takes the pointer and the keys
+// while it is open: a drop-down menu, the list of a combo box.
+class Popup {
+ public:
+  virtual ~Popup() = default;
+  virtual void Draw(Surface& screen) = 0;
+  // Screen coordinates. Return false to let the popup close and the event
+  // go on to the windows below.
+  virtual bool OnMouse(const InputEvent& event) = 0;
+  virtual void OnKey(const InputEvent& event) = 0;
+  // The owning form: the popup closes when that form unloads.
+  virtual Form* Owner() const = 0;
+};
+
+// ---------------------------------------------------------------- the app
+
+class App {
+ public:
+  static App& Get();
+
+  // Installs a backend (the headless test driver or SDL). Without one,
+  // RunProgram installs SDL and everything else the headless backend.
+  void SetBackend(std::unique_ptr<Backend> backend);
+  Backend& backend();
+  // True once a backend was installed on purpose (not the headless stand-in
+  // made for code that ran before any was chosen).
+  bool HasBackend() const { return backend_ != nullptr && !implicitBackend_; }
+  // Forgets every window, timer and pending work (between tests).
+  void Reset();
+
+  uint64_t NowMs();
+
+  // Display-mode size. Changing it keeps windows where they are.
+  void SetScreenSize(int width, int height);
+  int ScreenWidth() const { return screenWidth_; }
+  int ScreenHeight() const { return screenHeight_; }
+  // Composes every visible window onto the screen surface and returns it.
+  const Surface& ComposeScreen();
+
+  // Loaded forms, bottom to top.
+  const std::vector<Form*>& Forms() const { return forms_; }
+  // The form that receives the keyboard: the top modal form, else the top
+  // visible form.
+  Form* ActiveForm() const;
+  Form* TopModal() const { return modal_.empty() ? nullptr : modal_.back(); }
+
+  // Runs every pending posted task, input event, timer tick and paint,
+  // then returns. With wait, first blocks until something is due.
+  void Pump(bool wait);
+
+  // Thread-safe.
+  void Post(std::function<void()> task);
+
+  // Quit request of the real window (its close box). Default: WM_CLOSE to
+  // the active form.
+  void SetQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
+
+  // Marks the screen as changed so the next pump presents it.
+  void Invalidate() { dirty_ = true; }
+
+  // Pointer position in screen pixels as last seen.
+  POINT CursorPos() const { return cursor_; }
+
+  // ---- used by the window classes
+  void AddForm(Form* form);
+  void RemoveForm(Form* form);
+  void BringToTop(Form* form);
+  void PushModal(Form* form);
+  void PopModal(Form* form);
+  void AddTimer(Timer* timer);
+  void RemoveTimer(Timer* timer);
+  void OpenPopup(std::unique_ptr<Popup> popup);
+  void OpenMenuBarItem(Form* form, MenuItem* item);
+  void ClosePopup();
+  Popup* ActivePopup() const { return popup_.get(); }
+  // A control went away or changed shape: drop it from capture and hover.
+  void ForgetControl(Control* control);
+  void ForgetFormInput(Form* form);
+  // Unloaded form objects of FormRef wait here until no handler can be
+  // running on them any more.
+  void Bury(std::unique_ptr<Form> form);
+  int DispatchDepth() const { return dispatchDepth_; }
+
+ private:
+  App();
+  bool ProcessPending();
+  void ProcessInput(const InputEvent& event);
+  void RouteMouse(const InputEvent& event);
+  void RouteKey(const InputEvent& event);
+  void FireTimers();
+  void SendPaints();
+  void CheckHover();
+  int MsUntilNextTimer();
+  void PresentIfDirty();
+  void RunPosted();
+
+  std::unique_ptr<Backend> backend_;
+  bool implicitBackend_ = false;
+  int screenWidth_ = 1024;
+  int screenHeight_ = 768;
+  Surface screen_;
+  std::vector<Form*> forms_;
+  std::vector<Form*> modal_;
+  std::vector<Timer*> timers_;
+  std::unique_ptr<Popup> popup_;
+  std::vector<std::unique_ptr<Popup>> closedPopups_;
+  std::vector<std::unique_ptr<Form>> graveyard_;
+  std::function<void()> quitHandler_;
+
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+
+  POINT cursor_{-1, -1};
+  Control* pressed_ = nullptr;      // control that took the button press
+  Form* pressedForm_ = nullptr;     // form whose client area took it
+  int pressedButton_ = 0;
+  Control* hover_ = nullptr;        // last control that got a MouseMove
+  Form* hoverForm_ = nullptr;
+  bool hoverValid_ = false;
+  Form* closeBoxPressed_ = nullptr;
+  bool dirty_ = true;
+  uint64_t lastPresentMs_ = 0;
+  std::string lastTitle_ = "\x01";
+  int dispatchDepth_ = 0;
+  friend struct DispatchScope;
+};
+
+// ---------------------------------------------------------------- the loop, VB-style
+
+// Installs SDL unless a backend is set, calls start (which shows the first
+// window) and runs the loop until no window is loaded or End() is called.
+// Returns the exit code.
+int RunProgram(const std::function<void()>& start);
+// Runs pending input, paint and timer events and returns without blocking.
+void DoEvents();
+// Ends the program at once from any depth: no further handler runs.
+[[noreturn]] void End(int exitCode = 0);
+// Paced wait for busy loops: waits up to ms milliseconds (less when input
+// arrives), so a loop of DoEvents + Sleep does not spin a core.
+void Sleep(int ms);
+// Thread-safe: runs task on the loop's thread at its next pass.
+void PostToMainLoop(std::function<void()> task);
+// Milliseconds of the backend's clock.
+uint64_t TickCount();
+
+// Twips to pixels and back (15 twips per pixel).
+constexpr int kTwipsPerPixel = 15;
+// Rounded to the nearest pixel.
+constexpr int Tw(int twips) {
+  return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+constexpr int ToTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+}  // namespace plat

@@ -1,0 +1,150 @@
+// Message boxes and the save dialog.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "platform/ui.h"
+#include "platform/ui_headless.h"
+
+namespace plat {
+namespace {
+
+// The open message box (the top modal form).
+Form* OpenBox() { return App::Get().TopModal(); }
+
+CommandButton* BoxButton(Form* box, const std::string& caption) {
+  for (Control* c : box->Controls()) {
+    if (c->Kind() == ControlKind::CommandButton && StripPrefix(c->Caption()) == caption)
+      return static_cast<CommandButton*>(c);
+  }
+  return nullptr;
+}
+
+TEST(UiMsgBox, AnswersByButtonsAndKeys) {
+  Headless hl;
+  struct Case {
+    const char* what;
+    int style;
+    std::function<void()> answer;
+    int expected;
+  };
+  std::vector<Case> cases = {
+      {"OK by Enter", vbOKOnly, [&] { hl.Key(VK_RETURN); }, vbOK},
+      {"OK by Escape", vbOKOnly | vbExclamation, [&] { hl.Key(VK_ESCAPE); }, vbOK},
+      {"Yes by Enter", vbYesNo | vbQuestion, [&] { hl.Key(VK_RETURN); }, vbYes},
+      {"No by Escape", vbYesNo | vbQuestion, [&] { hl.Key(VK_ESCAPE); }, vbNo},
+      {"No by click", vbYesNo, [&] { hl.Click(*BoxButton(OpenBox(), "No")); }, vbNo},
+      {"Yes by click", vbYesNo | vbCritical, [&] { hl.Click(*BoxButton(OpenBox(), "Yes")); }, vbYes},
+      {"Cancel by Escape", vbOKCancel | vbInformation, [&] { hl.Key(VK_ESCAPE); }, vbCancel},
+      {"OK by click", vbOKCancel, [&] { hl.Click(*BoxButton(OpenBox(), "OK")); }, vbOK},
+      {"closed by the real window's close box", vbOKCancel, [&] { hl.Quit(); }, vbCancel},
+  };
+  for (auto& c : cases) {
+    hl.Script({c.answer});
+    EXPECT_EQ(MsgBox("Question?", c.style, "Title"), c.expected) << c.what;
+    EXPECT_EQ(OpenBox(), nullptr) << c.what;
+  }
+}
+
+TEST(UiMsgBox, DefaultTitleIsTheProgramNameAndTheTextIsShownWithItsIcon) {
+  Headless hl;
+  std::string caption;
+  std::string text;
+  Surface shot;
+  int width = 0;
+  hl.Script({[&] {
+    Form* box = OpenBox();
+    caption = box->Caption();
+    for (Control* c : box->Controls()) {
+      if (c->Kind() == ControlKind::Label) text = c->Caption();
+    }
+    width = box->Width();
+    shot = hl.Screen();
+    hl.Key(VK_RETURN);
+  }});
+  MsgBox("Line one\r\nLine two is longer & has an ampersand", vbCritical);
+  EXPECT_EQ(caption, ProgramName());
+  EXPECT_EQ(text, "Line one\r\nLine two is longer & has an ampersand");
+  EXPECT_GT(width, 200);
+  // A red critical icon somewhere on the screen.
+  int red = 0;
+  for (uint32_t p : shot.pixels) red += p == 0xFF0000;
+  EXPECT_GT(red, 100);
+}
+
+class SaveDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    dir_ = fs::temp_directory_path() / ("korvane_ui_save_" + std::to_string(::getpid()));
+    fs::create_directories(dir_ / "Layouts");
+    for (const char* name : {"Traditional.lay", "Castle.LAY", "readme.txt"}) std::ofstream(dir_ / "Layouts" / name) << "x";
+    request_.title = "Guardar";
+    request_.folder = (dir_ / "layouts").string();  // found without regard to case
+    request_.filter = "Dessing Layout (*.lay)|*.lay";
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  Form* Dialog() { return App::Get().TopModal(); }
+  Control* Named(const std::string& name) { return Dialog()->FindControl(name); }
+
+  Headless hl;
+  std::filesystem::path dir_;
+  SaveFileRequest request_;
+};
+
+TEST_F(SaveDialogTest, TypedNameGivesTheFullPathWithThePatternsExtension) {
+  std::vector<std::string> listed;
+  hl.Script({[&] {
+    EXPECT_EQ(Dialog()->Caption(), "Guardar");
+    listed = static_cast<FileListBox*>(Named("filList"))->Items();
+    hl.Type("My board");
+    hl.Key(VK_RETURN);
+  }});
+  std::string path = ShowSaveDialog(request_);
+  EXPECT_EQ(listed, (std::vector<std::string>{"Castle.LAY", "Traditional.lay"}));
+  EXPECT_EQ(path, (dir_ / "Layouts" / "My board.lay").string());
+}
+
+TEST_F(SaveDialogTest, ClickingAListedFileTakesItsName) {
+  hl.Script({[&] {
+    auto* list = static_cast<FileListBox*>(Named("filList"));
+    int ih = list->ItemHeight();
+    hl.ClickAt(*list, 20, 2 + ih + ih / 2);  // "Traditional.lay"
+    hl.Click(*Named("cmdSave"));
+  }});
+  EXPECT_EQ(ShowSaveDialog(request_), (dir_ / "Layouts" / "Traditional.lay").string());
+}
+
+TEST_F(SaveDialogTest, CancelGivesNothingAndBadNamesAreRefused) {
+  hl.Script({[&] { hl.Key(VK_ESCAPE); }});
+  EXPECT_EQ(ShowSaveDialog(request_), "");
+
+  // Path characters cannot be typed; a name of dots is refused with a
+  // message and the dialog stays open.
+  std::string typed;
+  bool warned = false;
+  hl.Script({[&] {
+               hl.Type("..\\/x:");
+               hl.Pump();
+               typed = static_cast<TextBox*>(Named("txtFileName"))->Text();
+               static_cast<TextBox*>(Named("txtFileName"))->SetText("..");
+               hl.Key(VK_RETURN);
+             },
+             [&] {
+               warned = Dialog()->Caption() == "Guardar" && Dialog()->FindControl("lblMessage") != nullptr;
+               hl.Key(VK_RETURN);
+             },
+             [&] { hl.Click(*Named("cmdCancel")); }});
+  EXPECT_EQ(ShowSaveDialog(request_), "");
+  EXPECT_EQ(typed, "..x");
+  EXPECT_TRUE(warned);
+}
+
+}  // namespace
+}  // namespace plat

@@ -1,0 +1,530 @@
+// Menu items, the Win32-style menu calls, and the menu bar and drop-downs
+// as the layer draws and runs them.
+#include <algorithm>
+
+#include "platform/ui_paint.h"
+#include "platform/ui_window.h"
+
+namespace plat {
+
+// ---------------------------------------------------------------- items
+
+MenuItem::MenuItem(Form* form, std::string name) : Control(Parent(form), std::move(name), ControlKind::MenuItem) {
+  Attach(&form->MenuBar());
+}
+
+MenuItem::MenuItem(MenuItem* parentMenu, std::string name)
+    : Control(Parent(parentMenu->GetForm()), std::move(name), ControlKind::MenuItem) {
+  Attach(parentMenu);
+}
+
+MenuItem::MenuItem(Form* form, RootTag) : Control(Parent(form), std::string(), ControlKind::MenuItem) {}
+
+MenuItem::~MenuItem() {
+  for (MenuItem* child : items_) child->parentMenu_ = nullptr;
+  if (parentMenu_) {
+    auto& siblings = parentMenu_->items_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  if (Form* f = GetForm()) {
+    if (f->openMenu == this) {
+      f->openMenu = nullptr;
+      if (App::Get().ActivePopup() && App::Get().ActivePopup()->Owner() == f) App::Get().ClosePopup();
+    }
+  }
+}
+
+void MenuItem::Attach(MenuItem* parentMenu) {
+  parentMenu_ = parentMenu;
+  parentMenu->items_.push_back(this);
+  if (!Name().empty()) id_ = GetForm()->NextMenuId();
+}
+
+void MenuItem::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  Changed();
+}
+
+void MenuItem::SetChecked(bool checked) {
+  checked_ = checked;
+  Changed();
+}
+
+void MenuItem::SetVisible(bool visible) {
+  Control::SetVisible(visible);
+  if (Form* f = GetForm()) f->RequestPaint();  // the menu bar may come or go
+}
+
+void MenuItem::SetEnabled(bool enabled) { Control::SetEnabled(enabled); }
+
+std::vector<MenuItem*> MenuItem::ShownItems() const {
+  std::vector<MenuItem*> out;
+  for (MenuItem* m : items_) {
+    if (m->Visible() && !m->Removed()) out.push_back(m);
+  }
+  return out;
+}
+
+void MenuItem::CopyFrom(const Control& other) {
+  Control::CopyFrom(other);
+  if (other.Kind() != ControlKind::MenuItem) return;
+  const auto& m = static_cast<const MenuItem&>(other);
+  caption_ = m.caption_;
+  checked_ = m.checked_;
+  ownerDraw_ = m.ownerDraw_;
+  itemData_ = m.itemData_;
+}
+
+void MenuItem::CopyLoaded(const MenuItem& model) {
+  CopyFrom(model);
+  // A loaded element follows the last element of its array below it.
+  if (!parentMenu_) return;
+  auto& list = parentMenu_->items_;
+  list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  auto after = list.end();
+  int best = -1;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if ((*it)->Array() == Array() && (*it)->Index() < Index() && (*it)->Index() >= best) {
+      best = (*it)->Index();
+      after = it + 1;
+    }
+  }
+  list.insert(after, this);
+}
+
+MenuItem* Form::FindMenuById(UINT id) {
+  std::vector<MenuItem*> stack{&menuBar_, &sysMenu_};
+  while (!stack.empty()) {
+    MenuItem* m = stack.back();
+    stack.pop_back();
+    for (MenuItem* child : m->Items()) {
+      if (child->Id() == id && !child->Removed()) return child;
+      stack.push_back(child);
+    }
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- Win32 view
+
+HMENU GetMenu(HWND hwnd) { return hwnd ? &hwnd->MenuBar() : nullptr; }
+
+HMENU GetSystemMenu(HWND hwnd, bool revert) {
+  if (!hwnd) return nullptr;
+  if (revert) {
+    for (MenuItem* m : hwnd->SystemMenu().Items()) m->SetRemoved(false);
+  }
+  return &hwnd->SystemMenu();
+}
+
+HMENU GetSubMenu(HMENU menu, int position) {
+  if (!menu) return nullptr;
+  auto items = menu->ShownItems();
+  if (position < 0 || position >= static_cast<int>(items.size())) return nullptr;
+  return items[position]->HasSubmenu() ? items[position] : nullptr;
+}
+
+int GetMenuItemCount(HMENU menu) { return menu ? static_cast<int>(menu->ShownItems().size()) : -1; }
+
+int GetMenuItemID(HMENU menu, int position) {
+  if (!menu) return -1;
+  auto items = menu->ShownItems();
+  if (position < 0 || position >= static_cast<int>(items.size())) return -1;
+  if (items[position]->HasSubmenu()) return -1;
+  return static_cast<int>(items[position]->Id());
+}
+
+MenuItem* FindMenuItem(HMENU menu, UINT item, UINT flags) {
+  if (!menu) return nullptr;
+  auto items = menu->ShownItems();
+  if (flags & MF_BYPOSITION) {
+    if (item >= items.size()) return nullptr;
+    return items[item];
+  }
+  for (MenuItem* m : items) {
+    if (m->Id() == item) return m;
+    if (MenuItem* inner = FindMenuItem(m, item, flags)) return inner;
+  }
+  return nullptr;
+}
+
+std::string GetMenuString(HMENU menu, UINT item, UINT flags) {
+  MenuItem* m = FindMenuItem(menu, item, flags);
+  return m && !m->IsSeparator() ? m->Caption() : std::string();
+}
+
+bool RemoveMenu(HMENU menu, UINT item, UINT flags) {
+  MenuItem* m = FindMenuItem(menu, item, flags);
+  if (!m) return false;
+  m->SetRemoved(true);
+  App::Get().Invalidate();
+  return true;
+}
+
+bool DrawMenuBar(HWND hwnd) {
+  if (!hwnd) return false;
+  App::Get().Invalidate();
+  return true;
+}
+
+// ---------------------------------------------------------------- layout
+
+namespace {
+
+constexpr int kRowHeight = 18;
+constexpr int kSeparatorHeight = 8;
+
+std::string TextPart(const std::string& caption) { return caption.substr(0, caption.find('\t')); }
+
+std::string ShortcutPart(const std::string& caption) {
+  size_t tab = caption.find('\t');
+  return tab == std::string::npos ? std::string() : caption.substr(tab + 1);
+}
+
+int TextWidth(const std::string& caption) {
+  return MeasureText(GetDefaultFont(), StripPrefix(caption)).cx;
+}
+
+SIZE MeasureOwnerDrawn(Form* form, MenuItem* item) {
+  MEASUREITEMSTRUCT mis;
+  mis.itemID = item->Id();
+  mis.itemData = item->ItemData();
+  SendMessage(form, WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&mis));
+  return SIZE{static_cast<int>(mis.itemWidth), static_cast<int>(mis.itemHeight)};
+}
+
+UINT ItemState(MenuItem* item, bool selected) {
+  UINT state = 0;
+  if (selected) state |= ODS_SELECTED;
+  if (!item->Enabled()) state |= ODS_DISABLED | ODS_GRAYED;
+  if (item->Checked()) state |= ODS_CHECKED;
+  return state;
+}
+
+void DrawOwnerDrawn(Form* form, MenuItem* menu, MenuItem* item, Dc& dc, const RECT& rc, UINT state) {
+  DRAWITEMSTRUCT dis;
+  dis.itemID = item->Id();
+  dis.itemState = state;
+  dis.hwndItem = menu;
+  dis.hDC = &dc;
+  dis.rcItem = rc;
+  dis.itemData = item->ItemData();
+  SendMessage(form, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
+}
+
+int BarItemWidth(Form* form, MenuItem* item) {
+  if (item->OwnerDraw()) return MeasureOwnerDrawn(form, item).cx;
+  return TextWidth(item->Caption()) + 12;
+}
+
+}  // namespace
+
+RECT Form::MenuBarItemRect(MenuItem* item) const {
+  RECT bar = MenuBarRect();
+  int x = bar.left;
+  for (MenuItem* m : menuBar_.ShownItems()) {
+    int w = BarItemWidth(const_cast<Form*>(this), m);
+    if (m == item) return RECT{x, bar.top, x + w, bar.bottom};
+    x += w;
+  }
+  return RECT{};
+}
+
+MenuItem* Form::MenuBarItemAt(POINT p) const {
+  if (!HasMenuBar() || !PtInRect(MenuBarRect(), p)) return nullptr;
+  for (MenuItem* m : menuBar_.ShownItems()) {
+    if (PtInRect(MenuBarItemRect(m), p)) return m;
+  }
+  return nullptr;
+}
+
+void DrawMenuBarOf(Form& form, Dc& dc) {
+  RECT bar = form.MenuBarRect();
+  paint::FillSys(&dc, bar, COLOR_MENU);
+  for (MenuItem* m : form.MenuBar().ShownItems()) {
+    RECT r = form.MenuBarItemRect(m);
+    bool open = form.openMenu == m;
+    if (m->OwnerDraw()) {
+      Dc itemDc(*dc.surface(), POINT{0, 0}, r);
+      itemDc.font = GetDefaultFont();
+      DrawOwnerDrawn(&form, &form.MenuBar(), m, itemDc, r, ItemState(m, open));
+      continue;
+    }
+    if (open) {
+      RECT e = r;
+      DrawEdge(&dc, &e, BDR_SUNKENOUTER, BF_RECT);
+    }
+    RECT text = r;
+    if (open) OffsetRect(text, 1, 1);
+    UINT flags = DT_SINGLELINE | DT_CENTER | DT_VCENTER;
+    if (m->Enabled()) {
+      paint::Text(&dc, m->Caption(), text, flags, GetDefaultFont(), GetSysColor(COLOR_MENUTEXT));
+    } else {
+      paint::DisabledText(&dc, m->Caption(), text, flags, GetDefaultFont());
+    }
+  }
+}
+
+// ---------------------------------------------------------------- drop-downs
+
+namespace {
+
+class MenuPopup : public Popup {
+ public:
+  MenuPopup(Form* form, bool fromBar) : form_(form), fromBar_(fromBar) {}
+
+  Form* Owner() const override { return form_; }
+
+  // Opens the drop-down of menu at a screen point (its top-left).
+  void OpenLevel(MenuItem* menu, POINT at) {
+    // VB runs a menu's Click when its drop-down opens; the procedure may
+    // change the items first.
+    SendMessage(form_, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(menu), PositionOf(menu));
+    if (App::Get().ActivePopup() != this && !levels_.empty()) return;
+    Level level;
+    level.menu = menu;
+    Layout(level, at);
+    levels_.push_back(std::move(level));
+    App::Get().Invalidate();
+  }
+
+  bool Empty() const { return levels_.empty(); }
+
+  void Draw(Surface& screen) override {
+    for (Level& level : levels_) DrawLevel(screen, level);
+  }
+
+  bool OnMouse(const InputEvent& e) override {
+    POINT p{e.x, e.y};
+    if (e.kind == InputKind::Wheel) return true;
+    for (int li = static_cast<int>(levels_.size()) - 1; li >= 0; --li) {
+      Level& level = levels_[li];
+      if (!PtInRect(level.box, p)) continue;
+      int row = RowAt(level, p);
+      if (e.kind == InputKind::MouseMove) {
+        Hover(li, row);
+      } else if (e.kind == InputKind::MouseUp && row >= 0) {
+        MenuItem* item = level.items[row];
+        if (item->Enabled() && !item->IsSeparator() && !item->HasSubmenu()) Activate(item);
+      }
+      return true;
+    }
+    // Over the form's menu bar: track or switch the open menu.
+    if (fromBar_) {
+      if (MenuItem* bar = form_->MenuBarItemAt(p)) {
+        if (e.kind == InputKind::MouseDown && bar == form_->openMenu) {
+          App::Get().ClosePopup();
+          return true;
+        }
+        if ((e.kind == InputKind::MouseMove || e.kind == InputKind::MouseDown) && bar != form_->openMenu &&
+            bar->Enabled()) {
+          Form* f = form_;
+          App::Get().ClosePopup();
+          App::Get().OpenMenuBarItem(f, bar);
+          return true;
+        }
+        return true;
+      }
+    }
+    if (e.kind == InputKind::MouseDown) return false;
+    return true;
+  }
+
+  void OnKey(const InputEvent& e) override {
+    if (e.kind != InputKind::KeyDown || levels_.empty()) return;
+    Level& level = levels_.back();
+    switch (e.key) {
+      case VK_ESCAPE:
+        if (levels_.size() > 1) {
+          levels_.pop_back();
+        } else {
+          App::Get().ClosePopup();
+        }
+        break;
+      case VK_LEFT:
+        if (levels_.size() > 1) levels_.pop_back();
+        break;
+      case VK_UP:
+      case VK_DOWN: {
+        int n = static_cast<int>(level.items.size());
+        int step = e.key == VK_DOWN ? 1 : -1;
+        int row = level.hot;
+        for (int i = 0; i < n; ++i) {
+          row = ((row < 0 ? (step > 0 ? -1 : n) : row) + step + n) % n;
+          if (!level.items[row]->IsSeparator()) break;
+        }
+        level.hot = row;
+        break;
+      }
+      case VK_RIGHT:
+      case VK_RETURN:
+        if (level.hot >= 0) {
+          MenuItem* item = level.items[level.hot];
+          if (!item->Enabled() || item->IsSeparator()) break;
+          if (item->HasSubmenu()) {
+            OpenLevel(item, POINT{level.box.right - 3, level.rows[level.hot].top - 3});
+          } else if (e.key == VK_RETURN) {
+            Activate(item);
+            return;
+          }
+        }
+        break;
+      default:
+        break;
+    }
+    App::Get().Invalidate();
+  }
+
+ private:
+  struct Level {
+    MenuItem* menu = nullptr;
+    std::vector<MenuItem*> items;
+    std::vector<RECT> rows;
+    RECT box;
+    int hot = -1;
+  };
+
+  WPARAM PositionOf(MenuItem* menu) const {
+    MenuItem* parent = menu->ParentMenu();
+    if (!parent) return 0;
+    auto items = parent->ShownItems();
+    auto it = std::find(items.begin(), items.end(), menu);
+    return static_cast<WPARAM>(it - items.begin());
+  }
+
+  void Layout(Level& level, POINT at) {
+    level.items = level.menu->ShownItems();
+    int textW = 0;
+    int shortcutW = 0;
+    std::vector<int> heights;
+    int ownerW = 0;
+    for (MenuItem* m : level.items) {
+      if (m->OwnerDraw()) {
+        SIZE s = MeasureOwnerDrawn(form_, m);
+        ownerW = std::max(ownerW, s.cx);
+        heights.push_back(s.cy);
+        continue;
+      }
+      if (m->IsSeparator()) {
+        heights.push_back(kSeparatorHeight);
+        continue;
+      }
+      textW = std::max(textW, TextWidth(TextPart(m->Caption())));
+      std::string sc = ShortcutPart(m->Caption());
+      if (!sc.empty()) shortcutW = std::max(shortcutW, TextWidth(sc));
+      heights.push_back(kRowHeight);
+    }
+    int inner = std::max(ownerW, 20 + textW + (shortcutW ? 20 + shortcutW : 0) + 20);
+    inner = std::max(inner, 60);
+    int total = 0;
+    for (int h : heights) total += h;
+    App& app = App::Get();
+    int w = inner + 6;
+    int h = total + 6;
+    if (at.x + w > app.ScreenWidth()) at.x = std::max(0, app.ScreenWidth() - w);
+    if (at.y + h > app.ScreenHeight()) at.y = std::max(0, app.ScreenHeight() - h);
+    level.box = RECT{at.x, at.y, at.x + w, at.y + h};
+    level.rows.clear();
+    int y = at.y + 3;
+    for (int hh : heights) {
+      level.rows.push_back(RECT{at.x + 3, y, at.x + 3 + inner, y + hh});
+      y += hh;
+    }
+  }
+
+  int RowAt(const Level& level, POINT p) const {
+    for (size_t i = 0; i < level.rows.size(); ++i) {
+      if (PtInRect(level.rows[i], p)) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  void Hover(int li, int row) {
+    Level& level = levels_[li];
+    if (level.hot == row && static_cast<int>(levels_.size()) > li + 1) return;
+    level.hot = row;
+    while (static_cast<int>(levels_.size()) > li + 1) levels_.pop_back();
+    if (row >= 0) {
+      MenuItem* item = level.items[row];
+      if (item->Enabled() && item->HasSubmenu()) {
+        RECT r = level.rows[row];
+        OpenLevel(item, POINT{level.box.right - 3, r.top - 3});
+      }
+    }
+    App::Get().Invalidate();
+  }
+
+  void Activate(MenuItem* item) {
+    Form* form = form_;
+    UINT id = item->Id();
+    bool system = false;
+    for (MenuItem* p = item->ParentMenu(); p; p = p->ParentMenu()) system = system || p == &form->SystemMenu();
+    App::Get().ClosePopup();  // this object lives until the pump ends
+    SendMessage(form, system ? WM_SYSCOMMAND : WM_COMMAND, id, 0);
+  }
+
+  void DrawLevel(Surface& screen, Level& level) {
+    Dc dc(screen);
+    dc.font = GetDefaultFont();
+    paint::FillSys(&dc, level.box, COLOR_MENU);
+    RECT edge = level.box;
+    DrawEdge(&dc, &edge, EDGE_RAISED, BF_RECT);
+    for (size_t i = 0; i < level.items.size(); ++i) {
+      MenuItem* m = level.items[i];
+      RECT r = level.rows[i];
+      bool hot = static_cast<int>(i) == level.hot;
+      if (m->OwnerDraw()) {
+        Dc itemDc(screen, POINT{0, 0}, r);
+        itemDc.font = GetDefaultFont();
+        DrawOwnerDrawn(form_, level.menu, m, itemDc, r, ItemState(m, hot));
+        continue;
+      }
+      if (m->IsSeparator()) {
+        RECT line{r.left + 1, r.top + (r.Height() - 2) / 2, r.right - 1, r.top + (r.Height() - 2) / 2 + 2};
+        DrawEdge(&dc, &line, EDGE_ETCHED, BF_TOP);
+        continue;
+      }
+      COLORREF ink = GetSysColor(COLOR_MENUTEXT);
+      if (hot) {
+        paint::FillSys(&dc, r, COLOR_HIGHLIGHT);
+        ink = m->Enabled() ? GetSysColor(COLOR_HIGHLIGHTTEXT) : GetSysColor(COLOR_GRAYTEXT);
+      }
+      if (m->Checked()) paint::CheckMark(&dc, r.left + 6, r.top + r.Height() / 2, ink);
+      RECT text{r.left + 20, r.top, r.right - 20, r.bottom};
+      UINT flags = DT_SINGLELINE | DT_VCENTER;
+      std::string sc = ShortcutPart(m->Caption());
+      if (m->Enabled() || hot) {
+        paint::Text(&dc, TextPart(m->Caption()), text, flags, GetDefaultFont(), ink);
+        if (!sc.empty()) paint::Text(&dc, sc, text, flags | DT_RIGHT, GetDefaultFont(), ink);
+      } else {
+        paint::DisabledText(&dc, TextPart(m->Caption()), text, flags, GetDefaultFont());
+        if (!sc.empty()) paint::DisabledText(&dc, sc, text, flags | DT_RIGHT, GetDefaultFont());
+      }
+      if (m->HasSubmenu()) paint::ArrowRight(&dc, r.right - 9, r.top + r.Height() / 2, ink);
+    }
+  }
+
+  Form* form_;
+  bool fromBar_;
+  std::vector<Level> levels_;
+};
+
+}  // namespace
+
+void App::OpenMenuBarItem(Form* form, MenuItem* item) {
+  if (!item->Enabled()) return;
+  if (!item->HasSubmenu()) {
+    // A top-level menu without items runs its Click at once.
+    SendMessage(form, WM_COMMAND, item->Id(), 0);
+    return;
+  }
+  RECT r = form->MenuBarItemRect(item);
+  auto popup = std::make_unique<MenuPopup>(form, true);
+  MenuPopup* raw = popup.get();
+  OpenPopup(std::move(popup));
+  form->openMenu = item;
+  raw->OpenLevel(item, POINT{r.left, r.bottom});
+  if (ActivePopup() == raw && raw->Empty()) ClosePopup();
+}
+
+}  // namespace plat

@@ -1,0 +1,225 @@
+// Menus, the system menu, window procedures and window properties.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui.h"
+#include "platform/ui_headless.h"
+
+namespace plat {
+namespace {
+
+class FrmMenus : public Form {
+ public:
+  MenuItem mnuGame{this, "mnuGame"};
+  ControlArray<MenuItem> mnuMGame{&mnuGame, "mnuMGame"};
+  MenuItem mnuBackGround{this, "mnuBackGround"};
+  ControlArray<MenuItem> mnuMBackGround{&mnuBackGround, "mnuMBackGround"};
+  MenuItem mnuHelp{this, "mnuHelp"};
+  std::vector<std::string> log;
+
+  FrmMenus() {
+    SetSize(500, 300);
+    mnuGame.SetCaption("&Juego");
+    const char* items[] = {"&Nuevo", "-", "Deshacer", "Pista", "-", "Pausa", "-", "Salir"};
+    for (int i = 0; i < 8; ++i) mnuMGame.Create(i).SetCaption(items[i]);
+    mnuMGame[2].SetEnabled(false);
+    mnuBackGround.SetCaption("Fondo");
+    mnuMBackGround.Create(0).SetCaption("Busqueda en diskett");
+    mnuMBackGround.Create(1).SetCaption("Color plano");
+    mnuMBackGround.Create(2).SetCaption("-");
+    mnuHelp.SetCaption("Ayuda");
+    mnuMGame.Click = [this](int i) { log.push_back("game:" + std::to_string(i)); };
+    mnuMBackGround.Click = [this](int i) { log.push_back("bg:" + std::to_string(i)); };
+    mnuGame.Click = [this] { log.push_back("open:game"); };
+    mnuHelp.Click = [this] { log.push_back("help"); };
+  }
+
+  // Screen point in the middle of a menu-bar item.
+  POINT BarPoint(MenuItem& item) const {
+    RECT r = MenuBarItemRect(&item);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+};
+
+// Rows of an open drop-down are 18 pixels high (separators 8) from 3 pixels
+// below the bar: the middle of the shown item at a row position.
+POINT DropDownPoint(const Form& frm, POINT barItemLeftBottom, const std::vector<int>& heights, int row) {
+  int y = barItemLeftBottom.y + 3;
+  for (int i = 0; i < row; ++i) y += heights[i];
+  return POINT{barItemLeftBottom.x + 30, y + heights[row] / 2};
+}
+
+TEST(UiMenu, ClickingAnItemRunsItsArrayClickWithTheIndex) {
+  Headless hl;
+  FrmMenus frm;
+  frm.Show();
+  ASSERT_TRUE(frm.HasMenuBar());
+  POINT bar = frm.BarPoint(frm.mnuGame);
+  RECT barRect = frm.MenuBarItemRect(&frm.mnuGame);
+  std::vector<int> heights = {18, 8, 18, 18, 8, 18, 8, 18};
+
+  hl.ClickAt(bar.x, bar.y);
+  hl.Pump();
+  EXPECT_NE(App::Get().ActivePopup(), nullptr);
+  EXPECT_EQ(frm.log, (std::vector<std::string>{"open:game"}));
+  POINT salir = DropDownPoint(frm, POINT{barRect.left, barRect.bottom}, heights, 7);
+  hl.ClickAt(salir.x, salir.y);
+  hl.Pump();
+  EXPECT_EQ(App::Get().ActivePopup(), nullptr);
+  EXPECT_EQ(frm.log.back(), "game:7");
+
+  // A disabled item and a separator run nothing and keep the menu open.
+  frm.log.clear();
+  hl.ClickAt(bar.x, bar.y);
+  POINT disabled = DropDownPoint(frm, POINT{barRect.left, barRect.bottom}, heights, 2);
+  POINT separator = DropDownPoint(frm, POINT{barRect.left, barRect.bottom}, heights, 1);
+  hl.ClickAt(disabled.x, disabled.y);
+  hl.ClickAt(separator.x, separator.y);
+  hl.Pump();
+  EXPECT_EQ(frm.log, (std::vector<std::string>{"open:game"}));
+  EXPECT_NE(App::Get().ActivePopup(), nullptr);
+  hl.Key(VK_ESCAPE);
+  hl.Pump();
+  EXPECT_EQ(App::Get().ActivePopup(), nullptr);
+
+  // Keys: down to the first enabled item, Enter runs it.
+  frm.log.clear();
+  hl.ClickAt(bar.x, bar.y);
+  hl.Key(VK_DOWN);
+  hl.Key(VK_RETURN);
+  hl.Pump();
+  EXPECT_EQ(frm.log, (std::vector<std::string>{"open:game", "game:0"}));
+
+  // A top-level menu without items runs its own Click.
+  frm.log.clear();
+  POINT help = frm.BarPoint(frm.mnuHelp);
+  hl.ClickAt(help.x, help.y);
+  hl.Pump();
+  EXPECT_EQ(frm.log, (std::vector<std::string>{"help"}));
+}
+
+TEST(UiMenu, RunTimeItemsFollowTheirArrayHiddenItemsLeaveTheWin32View) {
+  Headless hl;
+  FrmMenus frm;
+  MenuItem& a = frm.mnuMBackGround.Load(3);
+  a.SetCaption("Forest");
+  MenuItem& b = frm.mnuMBackGround.Load(4);
+  b.SetCaption("Ocean");
+  EXPECT_TRUE(b.Visible());  // menu elements keep the model's visibility
+  HMENU bg = GetSubMenu(GetMenu(&frm), 1);
+  ASSERT_EQ(bg, &frm.mnuBackGround);
+  EXPECT_EQ(GetMenuItemCount(bg), 5);
+  EXPECT_EQ(GetMenuString(bg, 3, MF_BYPOSITION), "Forest");
+  EXPECT_EQ(GetMenuString(bg, 4, MF_BYPOSITION), "Ocean");
+  EXPECT_EQ(GetMenuItemID(bg, 4), static_cast<int>(b.Id()));
+  frm.mnuMBackGround[1].SetVisible(false);
+  EXPECT_EQ(GetMenuItemCount(bg), 4);
+  EXPECT_EQ(GetMenuString(bg, 2, MF_BYPOSITION), "Forest");
+  // Menu items sit in the registry by name and index for language files.
+  EXPECT_EQ(frm.FindControl("mnumbackground", 4), &b);
+  frm.FindControl("mnuGame")->SetCaption("&Game");
+  EXPECT_EQ(frm.mnuGame.Caption(), "&Game");
+  // Hiding every top-level menu removes the menu bar and grows the inner area.
+  frm.Show();
+  int withBar = frm.ScaleHeight();
+  frm.mnuGame.SetVisible(false);
+  frm.mnuBackGround.SetVisible(false);
+  frm.mnuHelp.SetVisible(false);
+  EXPECT_FALSE(frm.HasMenuBar());
+  EXPECT_EQ(frm.ScaleHeight(), withBar + Form::kMenuBarHeight);
+  frm.mnuMBackGround.Unload(4);
+  EXPECT_EQ(GetMenuItemCount(bg), 3);
+}
+
+TEST(UiMenu, RemovingCloseFromTheSystemMenuDisablesTheCloseBox) {
+  Headless hl;
+  FrmMenus frm;
+  frm.Show();
+  HMENU sys = GetSystemMenu(&frm, false);
+  ASSERT_EQ(GetMenuItemCount(sys), 7);
+  EXPECT_EQ(GetMenuItemID(sys, 6), static_cast<int>(SC_CLOSE));
+  RECT box = frm.CloseBoxRect();
+  // The close box works while Close is there ...
+  FrmMenus other;
+  other.Show();
+  RECT otherBox = other.CloseBoxRect();
+  hl.ClickAt(otherBox.left + 4, otherBox.top + 4);
+  hl.Pump();
+  EXPECT_FALSE(other.IsLoaded());
+  // ... and does nothing once Close and the separator above it are gone.
+  EXPECT_TRUE(RemoveMenu(sys, 6, MF_BYPOSITION));
+  EXPECT_TRUE(RemoveMenu(sys, 5, MF_BYPOSITION));
+  EXPECT_EQ(GetMenuItemCount(sys), 5);
+  hl.ClickAt(box.left + 4, box.top + 4);
+  hl.Pump();
+  EXPECT_TRUE(frm.IsLoaded());
+  EXPECT_FALSE(RemoveMenu(sys, 9, MF_BYPOSITION));
+  GetSystemMenu(&frm, true);  // revert
+  EXPECT_EQ(GetMenuItemCount(sys), 7);
+}
+
+// A replacement procedure that keeps the previous one in a window property
+// and chains to it, as menu subclassing does.
+std::vector<UINT> g_seen;
+LRESULT CALLBACK_Counting(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  g_seen.push_back(msg);
+  auto previous = reinterpret_cast<WNDPROC>(GetProp(hwnd, "ODMenuOrigProc"));
+  if (msg == WM_MEASUREITEM) {
+    auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    mis->itemWidth = 90;
+    mis->itemHeight = 22;
+    return 0;
+  }
+  if (msg == WM_DRAWITEM) {
+    auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+    FillRect(dis->hDC, dis->rcItem, CreateSolidBrush(RGB(255, 0, 255)));
+    return 0;
+  }
+  return CallWindowProc(previous, hwnd, msg, wParam, lParam);
+}
+
+TEST(UiWindowProc, ReplacedProceduresChainAndSeeMenuAndOwnerDrawMessages) {
+  Headless hl;
+  g_seen.clear();
+  FrmMenus frm;
+  frm.Show();
+  intptr_t old = SetWindowLong(&frm, GWL_WNDPROC, reinterpret_cast<intptr_t>(&CALLBACK_Counting));
+  EXPECT_EQ(old, reinterpret_cast<intptr_t>(&DefFormProc));
+  EXPECT_TRUE(SetProp(&frm, "ODMenuOrigProc", old));
+  EXPECT_EQ(GetProp(&frm, "odmenuorigproc"), old);
+
+  // Chained: menu commands still reach the items.
+  frm.mnuMGame[7].SetOwnerDraw(true);
+  frm.mnuMGame[7].SetItemData(5);
+  POINT bar = frm.BarPoint(frm.mnuGame);
+  hl.ClickAt(bar.x, bar.y);
+  hl.Pump();
+  auto has = [](UINT m) { return std::find(g_seen.begin(), g_seen.end(), m) != g_seen.end(); };
+  EXPECT_TRUE(has(WM_INITMENUPOPUP));
+  EXPECT_TRUE(has(WM_MEASUREITEM));
+  hl.Screen();
+  EXPECT_TRUE(has(WM_DRAWITEM));
+  EXPECT_EQ(frm.log, (std::vector<std::string>{"open:game"}));  // Click came through the chain
+  RECT barRect = frm.MenuBarItemRect(&frm.mnuGame);
+  // The owner-drawn item is the last one, 22 pixels high.
+  int y = barRect.bottom + 3 + 18 * 4 + 8 * 3 + 11;
+  EXPECT_EQ(hl.PixelAt(barRect.left + 20, y), ColorToPixel(RGB(255, 0, 255)));
+  hl.ClickAt(barRect.left + 20, y);
+  hl.Pump();
+  EXPECT_EQ(frm.log.back(), "game:7");
+  EXPECT_TRUE(has(WM_COMMAND));
+
+  // Restored.
+  SetWindowLong(&frm, GWL_WNDPROC, RemoveProp(&frm, "ODMenuOrigProc"));
+  EXPECT_EQ(GetProp(&frm, "ODMenuOrigProc"), 0);
+  EXPECT_EQ(GetWindowLong(&frm, GWL_WNDPROC), reinterpret_cast<intptr_t>(&DefFormProc));
+  g_seen.clear();
+  SendMessage(&frm, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(g_seen.empty());
+  EXPECT_FALSE(frm.IsLoaded());
+}
+
+}  // namespace
+}  // namespace plat

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# End-to-end check of the windowing layer: under a virtual X server the
+# check program opens its SDL window, xdotool clicks its button, the program
+# sees the click and saves its screen; that screenshot must equal the
+# headless frame of the same scene. Skips (exit 0) only when xvfb-run or
+# xdotool is missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${KORVANE_BUILD_DIR:-build}
+
+for tool in xvfb-run xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIP: $tool is not installed"
+    exit 0
+  fi
+done
+
+cmake --build "$build" --target ui_e2e >/dev/null
+exe="$build/platform/ui_e2e"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$exe" --headless "$work/headless.png"
+
+# Runs inside the X server: start the program, wait until it says where its
+# button is, click there, and wait for the program to end.
+cat >"$work/inside.sh" <<'INSIDE'
+#!/usr/bin/env bash
+set -euo pipefail
+exe=$1; work=$2
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --sdl "$work/sdl.png" "$work/ready.txt" &
+pid=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/ready.txt" ] && break
+  sleep 0.1
+done
+if [ ! -s "$work/ready.txt" ]; then
+  echo "the check program never became ready" >&2
+  kill "$pid" 2>/dev/null || true
+  exit 1
+fi
+read -r x y <"$work/ready.txt"
+win=$(xdotool search --sync --onlyvisible --name "Korvane UI check" | head -n 1)
+xdotool mousemove --window "$win" "$x" "$y"
+sleep 0.2
+xdotool click 1
+set +e
+wait "$pid"
+code=$?
+set -e
+echo "$code" >"$work/code.txt"
+INSIDE
+
+xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/inside.sh" "$exe" "$work"
+code=$(cat "$work/code.txt")
+if [ "$code" != 0 ]; then
+  echo "FAIL: the check program ended with code $code (3: it saw no click)" >&2
+  exit 1
+fi
+if ! cmp -s "$work/headless.png" "$work/sdl.png"; then
+  echo "FAIL: the SDL screenshot differs from the headless frame" >&2
+  compare -metric AE "$work/headless.png" "$work/sdl.png" null: 2>&1 | sed 's/^/differing pixels: /' >&2 || true
+  exit 1
+fi
+echo "platform e2e: click seen, SDL screenshot equals the headless frame"
