@@ -132,3 +132,24 @@ put("ModHallFame", "damaged-records.ini", hof_seed(
     b"junk\r\nRank5=Di@32761#32767*\r\nRank6=Ed@7#8\r\n=only value\r\nRank8\r\n"
     + b"".join(b"Extra%d=Ex@%d#0*d\r\n" % (i, i) for i in range(12))))
 put("ModHallFame", "empty.ini", hof_seed(b"", b"", False, True, b""))
+
+# ---- Language files -----------------------------------------------------
+
+MESSAGES = [b"The file", b"already exists.", b"Replace it?", b"-", b"-", b"-", b"Korvane Mahjongg",
+            b"Save the layout as", b"Give the layout a name first.", b"This design is saved as a work file.",
+            b"This layout cannot be dealt.", b"The number of tiles must be a multiple of four.",
+            b"No more pairs can be taken.", b"No 1024 x 768 mode", b"Erase this ranking?",
+            b"Type your name first."]
+ENGLISH = (b"# Korvane Mahjongg, English\r\n\r\n" +
+           b"".join(b"MSGINFO(%02d)=%s\r\n" % (i, m) for i, m in enumerate(MESSAGES, 1)) +
+           b"FRMCAPTION(frmFuzzed)=Layouts\r\nFRMCAPTION(FrmMain)=Korvane Mahjongg\r\n"
+           b"lblTime=Time:\r\ncmdOk=OK\r\nchkSound=Sound effects\r\nlblTool(1)=New game\r\n"
+           b"lblTool( 2 )=Undo (last pair)\r\nmnuConfig=Settings\r\nmnuMLanguageConfig(1)=..\\\\..\\\\evil\r\n"
+           b"imgTile=no caption here\r\n")
+put("ModLanguage", "english.txt", ENGLISH)
+put("ModLanguage", "lf-line-ends.txt", ENGLISH.replace(b"\r\n", b"\n"))
+put("ModLanguage", "malformed-lines.txt",
+    b"MSGINFO\r\nmsginfo(1)=short\r\nFRMCAPTION(frmFuzzed=no close\r\nFRMCAPTION)\r\nlblTool()=x\r\n"
+    b"lblTool(99999)=x\r\nlblTool(-1)=x\r\n) alone\r\nno equals sign\r\n #lblTime=blank first\r\n"
+    b"   \r\n=\r\n(=)\r\nlblTime=\xe9t\xe9 caf\xe9\r\nFRMCAPTION(frmfuzzed)")
+put("ModLanguage", "empty.txt", b"")

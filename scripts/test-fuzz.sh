@@ -15,7 +15,7 @@ seconds=${KORVANE_FUZZ_SECONDS:-30}
 build=build-fuzz
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKORVANE_BENCHMARKS=OFF >/dev/null
+  -DKORVANE_FUZZ=ON -DKORVANE_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target fuzz_targets >/dev/null
 
 shopt -s nullglob
