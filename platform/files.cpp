@@ -151,7 +151,12 @@ bool ReadFileBytes(const std::string& path, std::string& bytes) {
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
   static std::atomic<unsigned> counter{0};
   std::string real = ResolvePath(path);
-  std::string temp = real + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
+  size_t slash = real.rfind('/');
+  std::string folder = slash == std::string::npos ? std::string(".") : real.substr(0, slash);
+  std::string base = slash == std::string::npos ? real : real.substr(slash + 1);
+  // A dot name keeps a temporary left by a killed save out of every listing.
+  std::string temp = (slash == std::string::npos ? std::string() : folder + "/") + "." + base +
+                     ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
   int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0) return false;
   size_t done = 0;
@@ -167,8 +172,17 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
   if (ok && fsync(fd) != 0) ok = false;
   if (close(fd) != 0) ok = false;
   if (ok && rename(temp.c_str(), real.c_str()) != 0) ok = false;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  // Flush the folder too, so the rename itself survives a power cut.
+  int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dirFd >= 0) {
+    fsync(dirFd);
+    close(dirFd);
+  }
+  return true;
 }
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
@@ -201,7 +215,7 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
   if (!dir) return names;
   while (dirent* e = readdir(dir)) {
     std::string name = e->d_name;
-    if (name == "." || name == "..") continue;
+    if (name.empty() || name[0] == '.') continue;  // hidden: temporaries of saves, "." and ".."
     struct stat st;
     if (stat((real + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     if (WildcardMatch(pattern, name)) names.push_back(name);

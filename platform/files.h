@@ -25,11 +25,14 @@ bool FileExists(const std::string& path);
 bool ReadFileBytes(const std::string& path, std::string& bytes);
 // Writes a temporary file beside the target, flushes it to disk and renames
 // it over the target, so the target always holds either its old or its new
-// content. Returns false (leaving the old file) on any failure.
+// content. Returns false (leaving the old file) on any failure. The
+// temporary is a hidden name, so a save killed midway leaves nothing that a
+// folder listing shows.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 
 // Plain file names in folder matching a pattern such as "*.txt" or "*.*"
 // ("*" and "?" wildcards, case-insensitive), sorted without regard to case.
+// Hidden names (a leading ".") are left out: a save's temporary is one.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern);
 bool WildcardMatch(const std::string& pattern, const std::string& name);
 

@@ -49,6 +49,12 @@ TEST_F(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
   EXPECT_FALSE(plat::WriteFileAtomic(dir + "/no/such/folder/file", "x"));
 }
 
+TEST_F(FilesTest, ATemporaryLeftByAKilledSaveIsNotListed) {
+  std::ofstream(dir + "/Backgrounds/.Classic.jpg.tmp123_0") << "half";
+  EXPECT_EQ(plat::ListFiles(dir + "/Backgrounds", "*.*").size(), 3u);
+  EXPECT_EQ(plat::ListFiles(dir + "/Backgrounds", "*").size(), 3u);
+}
+
 TEST(Files, SplitLinesAcceptsCrLfLfAndCr) {
   struct Case { std::string text; std::vector<std::string> lines; };
   const Case cases[] = {
