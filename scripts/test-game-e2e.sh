@@ -9,11 +9,11 @@
 # gives them one code: a known matching pair, without looking into the game.
 # The background is one flat colour, so a bare board is easy to recognise.
 #
-# Usage: scripts/test-game-e2e.sh [build folder]   (default: build)
+# Usage: scripts/test-game-e2e.sh [build folder]   (default: $KORVANE_BUILD_DIR, else build)
 # Skips (exit 0) when xvfb-run, xdotool or ImageMagick are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${1:-build}
+build=${1:-${KORVANE_BUILD_DIR:-build}}
 game="$build/run/Mahjong Oskelin"
 
 for tool in xvfb-run xdotool import convert; do

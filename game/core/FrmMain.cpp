@@ -106,6 +106,33 @@ bool LoadAndDealCurrentLayout() {
   return true;
 }
 
+// Each toolbar label has its 16 x 16 icon left of it, drawn over the
+// panel's skin; a missing icon joins the report of missing pictures.
+void DrawToolbarIcons(FrmMain& frm) {
+  struct ToolIcon {
+    plat::ControlArray<plat::Label>& label;
+    const char* name;
+  };
+  const ToolIcon icons[] = {{frm.lblToolNew, "New"},     {frm.lblToolBack, "Back"},
+                            {frm.lblToolHint, "Hint"},   {frm.lblToolPause, "Pause"},
+                            {frm.lblToolMusic, "Music"}, {frm.lblToolDessings, "Dessings"},
+                            {frm.lblToolHallFame, "HallFame"}, {frm.lblToolExit, "Exit"}};
+  for (const ToolIcon& tool : icons) {
+    if (!tool.label.Exists(0)) continue;
+    plat::Label& label = tool.label(0);
+    auto* panel = dynamic_cast<plat::PictureBox*>(label.Container());
+    if (!panel || !panel->GetPicture()) continue;
+    const std::string iconFile = std::string("\\Toolbar\\") + tool.name + ".bmp";
+    const std::string maskFile = std::string("\\Toolbar\\") + tool.name + "Mask.bmp";
+    plat::Surface icon, mask;
+    bool haveIcon = plat::LoadPicture(plat::ProgramPath(iconFile), icon);
+    bool haveMask = plat::LoadPicture(plat::ProgramPath(maskFile), mask);
+    if (!haveIcon) NotePictureProblem(iconFile);
+    if (!haveMask) NotePictureProblem(maskFile);
+    if (haveIcon && haveMask) DrawToolbarIcon(*panel, label.Left() - kToolIconGap, icon, mask);
+  }
+}
+
 bool IsGameRunning(FrmMain& frm) { return frm.tmrDoPlay.Enabled(); }
 
 std::string MenuName(const std::string& fileName) {
@@ -159,6 +186,7 @@ void ShowDealError() {
 
 void FrmMain::Form_Load() {
   mainHooks.removeSystemMenuClose(*this);
+  FitBaseWindowToScreen();
   inDesignEnvironment = kFalse;
   InitMainWindow();
   ResetBoard();
@@ -177,6 +205,7 @@ void FrmMain::InitMainWindow() {
   BuildMusicMenu();
   BuildTileSetMenu();
   for (int i : Picture1.Indexes()) LoadPictureInto(Picture1(i), kSkinPicture);
+  DrawToolbarIcons(*this);
   if (IsThemedEdition()) parameters.tileSetName = edition->startTileSet;
 
   LoadPictureInto(sprites.PicNumbers, "\\MiscGFX\\Numbers.gif");

@@ -211,6 +211,7 @@ class FrmMain : public plat::Form {
 
  private:
   void DesignWindow();
+  void FitBaseWindowToScreen();
   void DesignToolbarThemed();
   void DesignToolbarBase();
   void DesignToolLabel(plat::ControlArray<plat::Label>& label, int index, int panel, int left,

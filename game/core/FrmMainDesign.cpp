@@ -1,5 +1,6 @@
 // The main window's form design: places, sizes (twips, 15 to a pixel),
 // captions, colours and the wiring of every event to its handler.
+#include <algorithm>
 #include <memory>
 
 #include "core/FrmMain.h"
@@ -84,6 +85,21 @@ void FrmMain::DesignWindow() {
     SetBorderStyle(plat::BorderStyle::None);
     SetShowInTaskbar(false);
   }
+}
+
+// The base design's title bar and menu bar take their height from the
+// window's 1018 x 743, which would cut off the bottom of the board and the
+// status line. The window grows by its frame so that the inner area keeps
+// what the board, the status line and the mascot need, as far as the screen
+// allows; it stays centred.
+void FrmMain::FitBaseWindowToScreen() {
+  if (!IsBaseDesign()) return;
+  constexpr int kInnerWidth = 1018;
+  constexpr int kInnerHeight = 743;
+  const plat::App& app = plat::App::Get();
+  int width = std::min(kInnerWidth + Width() - ScaleWidth(), app.ScreenWidth());
+  int height = std::min(kInnerHeight + Height() - ScaleHeight(), app.ScreenHeight());
+  SetSize(width, height);
 }
 
 void FrmMain::DesignToolLabel(plat::ControlArray<plat::Label>& label, int index, int panel, int left,

@@ -196,6 +196,27 @@ TEST_F(MainWindowTest, BaseEditionOpensWithoutTiles) {
   EXPECT_FALSE(frm.tmrDoPlay.Enabled());
   EXPECT_EQ(frm.imgTile.Count(), 1);
   EXPECT_TRUE(frm.HasMenuBar());
+  // Below the title bar and the menu bar the inner area still holds the
+  // board, the status line and the mascot; the window fits the screen and
+  // stays centred.
+  EXPECT_GE(frm.ScaleHeight(), frm.lblTime.Top() + frm.lblTime.Height());
+  EXPECT_GE(frm.ScaleHeight(), frm.PicMain.Top() + frm.PicMain.Height());
+  EXPECT_GE(frm.ScaleWidth(), kMascotLeft + kMascotWidth);
+  EXPECT_LE(frm.Height(), 768);
+  EXPECT_LE(frm.Width(), 1024);
+  EXPECT_EQ(frm.Top(), (768 - frm.Height()) / 2);
+  EXPECT_EQ(frm.Left(), (1024 - frm.Width()) / 2);
+}
+
+TEST_F(MainWindowTest, BaseWindowIsClampedToASmallScreen) {
+  plat::App::Get().SetScreenSize(800, 600);
+  FrmMain& frm = PrepareEdition(kBaseEdition);
+  frm.Show();
+  hl_.Pump();
+  EXPECT_EQ(frm.Width(), 800);
+  EXPECT_EQ(frm.Height(), 600);
+  EXPECT_EQ(frm.Left(), 0);
+  EXPECT_EQ(frm.Top(), 0);
 }
 
 // The whole game: the deal takes its pairs off the full layout one after the
@@ -518,6 +539,51 @@ TEST_F(MainWindowTest, MascotSleepsAfterTenSecondsAndWakesAtAClick) {
   EXPECT_TRUE(mascot() == firstSleep);
 }
 
+// The panel holds the skin with the icon left of the label: mask ANDed, icon
+// ORed; a cleared panel keeps it.
+TEST_F(MainWindowTest, ToolbarIconsStandLeftOfTheirLabelsOverTheSkin) {
+  plat::Surface skin;
+  ASSERT_TRUE(plat::LoadPicture(plat::ProgramPath("\\Skins\\Wood.jpg"), skin));
+  for (int edition : {0, kBaseEdition}) {
+    FrmMain& frm = PrepareEdition(edition);
+    frm.Show();
+    hl_.Pump();
+    struct Tool {
+      plat::ControlArray<plat::Label>& label;
+      const char* icon;
+    };
+    std::vector<Tool> tools = {{frm.lblToolNew, "New"},     {frm.lblToolBack, "Back"},
+                               {frm.lblToolHint, "Hint"},   {frm.lblToolPause, "Pause"},
+                               {frm.lblToolMusic, "Music"}, {frm.lblToolDessings, "Dessings"},
+                               {frm.lblToolExit, "Exit"}};
+    if (frm.IsBaseDesign()) tools.push_back({frm.lblToolHallFame, "HallFame"});
+    for (const Tool& tool : tools) {
+      SCOPED_TRACE(std::string(tool.icon) + (frm.IsBaseDesign() ? " base" : " themed"));
+      plat::Surface icon, mask;
+      ASSERT_TRUE(plat::LoadPicture(plat::ProgramPath(std::string("\\Toolbar\\") + tool.icon + ".bmp"), icon));
+      ASSERT_TRUE(plat::LoadPicture(plat::ProgramPath(std::string("\\Toolbar\\") + tool.icon + "Mask.bmp"), mask));
+      plat::Label& label = tool.label(0);
+      auto* panel = dynamic_cast<plat::PictureBox*>(label.Container());
+      ASSERT_NE(panel, nullptr);
+      panel->Cls();
+      int left = label.Left() - kToolIconGap;
+      int top = (panel->ScaleHeight() - kToolIconSize) / 2;
+      ASSERT_GE(left, 0);
+      int differing = 0, iconPixels = 0;
+      for (int y = 0; y < kToolIconSize; ++y)
+        for (int x = 0; x < kToolIconSize; ++x) {
+          uint32_t expected = (skin.At(left + x, top + y) & mask.At(x, y)) | icon.At(x, y);
+          if (panel->Canvas().At(left + x, top + y) != expected) ++differing;
+          if (mask.At(x, y) != 0xFFFFFF) ++iconPixels;
+        }
+      EXPECT_EQ(differing, 0);
+      EXPECT_GT(iconPixels, 0);
+      // The label starts right of the icon.
+      EXPECT_GE(label.Left(), left + kToolIconSize);
+    }
+  }
+}
+
 TEST_F(MainWindowTest, MissingPicturesAreToldOnceAndTheGameStillStarts) {
   fs::remove(folder_.Path() / "MiscGFX");
   int boxes = 0;
@@ -531,6 +597,27 @@ TEST_F(MainWindowTest, MissingPicturesAreToldOnceAndTheGameStillStarts) {
   EXPECT_EQ(boxes, 1);
   Tick(300);
   EXPECT_EQ(boxes, 1);
+  EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+}
+
+TEST_F(MainWindowTest, MissingToolbarIconsJoinTheReportOfMissingPictures) {
+  fs::remove(folder_.Path() / "Toolbar");
+  std::string text;
+  int boxes = 0;
+  FrmMain& frm = StartThemedEdition();
+  hl_.Script({[&] {
+    ++boxes;
+    if (plat::Form* box = plat::App::Get().TopModal())
+      if (plat::Control* message = box->FindControl("lblMessage")) text = message->Caption();
+    hl_.Key(plat::VK_RETURN);
+  }});
+  Tick(300);
+  Tick(300);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_NE(text.find("\\Toolbar\\New.bmp"), std::string::npos) << text;
+  EXPECT_NE(text.find("\\Toolbar\\ExitMask.bmp"), std::string::npos) << text;
+  // The panels keep their skin.
+  EXPECT_TRUE(frm.Picture1(0).GetPicture());
   EXPECT_TRUE(frm.tmrDoPlay.Enabled());
 }
 

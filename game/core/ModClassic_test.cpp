@@ -70,7 +70,8 @@ TEST_F(ClassicTest, ClickOutcomeTable) {
     for (const BoardCell& cell : c.clicks) outcome = ClassicTileClick(cell, image++);
     EXPECT_EQ(outcome, c.outcome);
     EXPECT_EQ(selActive != 0, c.selectedAfter);
-    EXPECT_EQ(OutcomeWave(outcome), c.wave);
+    // The sound is named by its text; equal names need not share an address.
+    EXPECT_STREQ(OutcomeWave(outcome), c.wave);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "core/ModSkin.h"
 
 #include <cmath>
+#include <memory>
 
 #include "core/FrmMain.h"
 #include "core/FrmSprites.h"
@@ -82,6 +83,18 @@ void PaintSkinRightColumn(plat::Form& window, const plat::PictureBox& picture) {
 }
 void PaintSkinBottomRow(plat::Form& window, const plat::PictureBox& picture) {
   PaintSkinFrom(window, picture, SkinPart::BottomRow);
+}
+
+void DrawToolbarIcon(plat::PictureBox& panel, int left, const plat::Surface& icon, const plat::Surface& mask) {
+  const plat::Picture& skin = panel.GetPicture();
+  if (!skin) return;
+  auto drawn = std::make_shared<plat::Surface>(*skin);
+  plat::Dc dc;
+  dc.Bind(drawn.get());
+  int top = (panel.ScaleHeight() - kToolIconSize) / 2;
+  plat::BitBlt(&dc, left, top, kToolIconSize, kToolIconSize, mask, 0, 0, plat::SRCAND);
+  plat::BitBlt(&dc, left, top, kToolIconSize, kToolIconSize, icon, 0, 0, plat::SRCPAINT);
+  panel.SetPicture(std::move(drawn));
 }
 
 MascotPicture MascotPictureFor(int16_t frame, Flag sleeping) {

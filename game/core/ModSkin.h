@@ -29,6 +29,18 @@ void PaintSkinCorner(plat::Form& window, const plat::PictureBox& picture);
 void PaintSkinRightColumn(plat::Form& window, const plat::PictureBox& picture);
 void PaintSkinBottomRow(plat::Form& window, const plat::PictureBox& picture);
 
+// ---------------------------------------------------------------- toolbar icons
+
+constexpr int kToolIconSize = 16;
+// The icon sits this many pixels left of its label's left edge.
+constexpr int kToolIconGap = 18;
+
+// Draws a 16 x 16 icon into the panel's picture at (left, vertically
+// centred): the mask (white where the skin stays) is ANDed, then the icon
+// (black where it is transparent) ORed. Drawn into the picture, it stays
+// through every repaint and clearing of the panel.
+void DrawToolbarIcon(plat::PictureBox& panel, int left, const plat::Surface& icon, const plat::Surface& mask);
+
 // ---------------------------------------------------------------- mascot
 
 // Where the mascot stands on the main window's inner area, and its size.
