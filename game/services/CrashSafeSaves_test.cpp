@@ -200,14 +200,20 @@ class CrashSafeSaves : public testing::Test {
 
 TEST_F(CrashSafeSaves, EveryFileIsOldOrNewWholeAfterAKill) {
   std::mt19937 random(8);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
+  int maxDelay = 4000;  // microseconds; widened when a loaded machine makes the saves slow
   int saved[3] = {0, 0, 0};  // parameters, layout, hall of fame
   int progressed = 0;     // cycles in which a save was completed
   int caughtInASave = 0;  // kills that left a temporary file behind
+  int cycle = 0;
+  auto enoughSeen = [&] {
+    return progressed > cycle / 4 && caughtInASave > cycle / 10;
+  };
   StartSpawner();
-  for (int cycle = 0; cycle < kKillCycles; ++cycle) {
+  for (; cycle < 4 * kKillCycles && (cycle < kKillCycles || !enoughSeen()); ++cycle) {
+    if (cycle % 50 == 49 && progressed <= cycle / 4 && maxDelay < 64000) maxDelay *= 2;
     int start = saved[0] + 1;
-    int status = SaveUntilKilled(start, std::chrono::microseconds(delayMicroseconds(random)));
+    int delay = std::uniform_int_distribution<int>(0, maxDelay)(random);
+    int status = SaveUntilKilled(start, std::chrono::microseconds(delay));
     ASSERT_NE(status, -1) << "no saver process in cycle " << cycle;
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "a save failed in cycle " << cycle;
 
@@ -235,10 +241,10 @@ TEST_F(CrashSafeSaves, EveryFileIsOldOrNewWholeAfterAKill) {
         fs::remove(entry.path());
       }
   }
-  EXPECT_GT(progressed, kKillCycles / 4) << "the kills came too early to test much";
-  EXPECT_GT(caughtInASave, kKillCycles / 10) << "too few kills came inside a save";
+  EXPECT_GT(progressed, cycle / 4) << "the kills came too early to test much";
+  EXPECT_GT(caughtInASave, cycle / 10) << "too few kills came inside a save";
   std::printf("%d kill cycles: %d after a completed save, %d inside a save, %d rounds saved\n",
-              kKillCycles, progressed, caughtInASave, saved[0]);
+              cycle, progressed, caughtInASave, saved[0]);
 }
 
 // A save that stops part way (here at a file-size limit) leaves the old file
