@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "core/ModGame.h"
 #include "core/ModHooks.h"
@@ -160,6 +161,36 @@ TEST_F(Deal, TwoSideBySideShareOneCode) {
   ASSERT_EQ(DealTiles(), kTrue);
   EXPECT_EQ(tileCodeGrid[5][5][1].size(), 2u);
   EXPECT_EQ(tileCodeGrid[5][5][1], tileCodeGrid[7][5][1]);
+}
+
+TEST_F(Deal, TheLastTwoBottomTilesAreNotTakenAsAPartner) {
+  // Free list: C, D (layer 2), then A, B, the only tiles of layer 1. C is
+  // the first tile; its partner is never A or B.
+  const BoardCell c{20, 5, 2}, d{24, 5, 2}, a{5, 5, 1}, b{9, 5, 1};
+  for (int seed = 0; seed < 40; ++seed) {
+    plat::SeedRandomForTests(seed);
+    ResetBoard();
+    Place({c, d, a, b});
+    ASSERT_EQ(DealTiles(), kTrue) << seed;
+    ASSERT_EQ(dealtPairs.size(), 2u);
+    const DealtPair& top = dealtPairs[0];
+    EXPECT_EQ(std::tie(top.first.col, top.first.row, top.first.layer),
+              std::tie(c.col, c.row, c.layer));
+    EXPECT_EQ(std::tie(top.second.col, top.second.row, top.second.layer),
+              std::tie(d.col, d.row, d.layer))
+        << seed;
+  }
+}
+
+TEST_F(Deal, APartnerThatIsAlwaysRejectedEndsTheDeal) {
+  // H covers G; the only other free tiles are the two of layer 1, which the
+  // rule keeps from H, so every draw is rejected until the draw limit.
+  Place({{10, 5, 3}, {10, 5, 2}, {20, 5, 1}, {24, 5, 1}});
+  StartSomeGame();
+  EXPECT_EQ(DealTiles(), kFalse);
+  EXPECT_EQ(dealError, 1);
+  EXPECT_EQ(elapsedSeconds, 321);
+  EXPECT_TRUE(calls_.playLabels.empty());
 }
 
 TEST_F(Deal, SuccessResetsTheNewGame) {

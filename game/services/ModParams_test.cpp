@@ -173,6 +173,14 @@ std::vector<size_t> FieldEnds(const ParameterRecord& r) {
   return ends;
 }
 
+TEST(ParameterRecordBytes, AnEmptyStringIsItsLengthAlone) {
+  ParameterRecord r = Unusual();  // layoutName is empty
+  std::string bytes = EncodeParameterRecord(r);
+  std::vector<size_t> ends = FieldEnds(r);
+  // layoutName (field 8) then randomMusic (false).
+  EXPECT_EQ(bytes.substr(ends[6], 4), std::string("\0\0\0\0", 4));
+}
+
 // The record a reader must give for the first fields fields of Unusual().
 ParameterRecord FirstFieldsOfUnusual(size_t fields) {
   ParameterRecord u = Unusual();
