@@ -539,6 +539,55 @@ TEST_F(MainWindowTest, MascotSleepsAfterTenSecondsAndWakesAtAClick) {
   EXPECT_TRUE(mascot() == firstSleep);
 }
 
+TEST_F(MainWindowTest, ResumingATimeAttackRestartsItsBar) {
+  FrmMain& frm = StartThemedEdition();
+  frm.mnuMNewGame_Click(3);
+  Tick(300);
+  bool stoppedWhilePaused = true;
+  hl_.Script({[&] {
+    stoppedWhilePaused = !frm.tmrTimerAttack.Enabled() && !frm.tmrDoPlay.Enabled();
+    hl_.Click(frm.lblToolPause(0));
+  }});
+  hl_.Click(frm.lblToolPause(0));
+  hl_.Pump();
+  EXPECT_TRUE(stoppedWhilePaused);
+  EXPECT_EQ(frm.gamePaused, kFalse);
+  EXPECT_TRUE(frm.tmrTimerAttack.Enabled());
+  EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+  EXPECT_EQ(frm.tmrDoPlay.Interval(), 50);
+}
+
+// A repaint of the window puts the skin back on its right and bottom edges;
+// the mascot's corner is drawn again only after the no-moves warning.
+TEST_F(MainWindowTest, APaintRedrawsTheSkinStripsAndTheCornerOnlyAfterTheWarning) {
+  FrmMain& frm = StartThemedEdition();
+  Tick(200);
+  const plat::Picture& skin = SpritesWindow().PicSkin.GetPicture();
+  ASSERT_TRUE(skin);
+  auto first = [&](SkinPart part) {
+    std::vector<plat::POINT> places = SkinCopyPlaces(part, skin->width, skin->height, frm.ScaleWidth(),
+                                                     frm.ScaleHeight());
+    EXPECT_FALSE(places.empty());
+    return places.empty() ? plat::POINT{0, 0} : places.front();
+  };
+  const plat::POINT right = first(SkinPart::RightColumn);
+  const plat::POINT bottom = first(SkinPart::BottomRow);
+  const uint32_t skinPixel = skin->At(1, 1);
+  constexpr uint32_t kCovered = 0x123456;
+  const int cornerX = kMascotLeft + kMascotWidth / 2, cornerY = kMascotTop + kMascotHeight / 2;
+
+  frm.Canvas().Fill(kCovered);
+  frm.Refresh();
+  EXPECT_EQ(frm.Canvas().At(right.x + 1, right.y + 1), skinPixel);
+  EXPECT_EQ(frm.Canvas().At(bottom.x + 1, bottom.y + 1), skinPixel);
+  EXPECT_EQ(frm.Canvas().At(cornerX, cornerY), kCovered);
+
+  frm.mascotRepaintPending = kTrue;
+  frm.Refresh();
+  EXPECT_EQ(frm.mascotRepaintPending, kFalse);
+  EXPECT_NE(frm.Canvas().At(cornerX, cornerY), kCovered);
+}
+
 // The panel holds the skin with the icon left of the label: mask ANDed, icon
 // ORed; a cleared panel keeps it.
 TEST_F(MainWindowTest, ToolbarIconsStandLeftOfTheirLabelsOverTheSkin) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -309,6 +310,26 @@ TEST_F(PainterTest, PlayBoardFreeListsInPaintOrderAndMoves) {
   EXPECT_EQ(paintTally, 0);
   EXPECT_EQ(frm_->lblMoves.Caption(), "0");
   EXPECT_EQ(frm_->lblTime.Caption(), "00:00");
+}
+
+TEST_F(PainterTest, TilesOutsideTheAnchorCellsAreNeverDrawnNorGivenHitAreas) {
+  CleanWindow().PicClean.Canvas().Fill(kWork);
+  // Column 34 and row 20 are edge cells; column 0 and row 0 as well.
+  const BoardCell outside[] = {{34, 5, 1}, {10, 20, 1}, {0, 5, 1}, {10, 0, 1}};
+  for (const BoardCell& cell : outside) PutTile(cell.col, cell.row, cell.layer, "A1");
+  PutTile(12, 8, 1, "A1");
+  PaintPlayBoard();
+  EXPECT_EQ(paintTally, 1);
+  EXPECT_EQ(freeCodes.size(), 2u);
+  EXPECT_EQ(frm_->lblCountTiles.Caption(), "1");
+  for (const BoardCell& cell : outside) {
+    plat::POINT face = TileFaceCorner(cell.col, cell.row, cell.layer);
+    int x = std::clamp(face.x + 20, 0, 932), y = std::clamp(face.y + 20, 0, 676);
+    EXPECT_EQ(WorkPixel(x, y), kWork) << cell.col << "," << cell.row;
+  }
+  CreateTileHotspots();
+  ASSERT_EQ(frm_->imgTile.Count(), 2);
+  EXPECT_EQ(frm_->imgTile(1).Tag(), "(12,08,1)");
 }
 
 TEST_F(PainterTest, HighlightsOfSelectionHoverAndHint) {

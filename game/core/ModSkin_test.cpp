@@ -4,6 +4,9 @@
 
 #include <set>
 
+#include "core/FrmSprites.h"
+#include "platform/ui_headless.h"
+
 namespace {
 
 std::vector<std::pair<int, int>> Places(SkinPart part, int w, int h, int W, int H) {
@@ -88,6 +91,42 @@ TEST(PauseScreen, BlocksStayNearTheBoardAndMoveDownRight) {
   EXPECT_EQ(high.y, 549);
   EXPECT_EQ(high.dx, 19);
   EXPECT_EQ(high.dy, 19);
+}
+
+TEST(PauseScreen, APassMovesOneBlockThenDrawsTheSpriteWhole) {
+  plat::Headless hl;
+  ResetHiddenWindows();
+  plat::Surface& work = WorkWindow().PicWork.Canvas();
+  auto old = [](int x, int y) { return static_cast<uint32_t>(x << 12 | y); };
+  for (int y = 0; y < work.height; ++y)
+    for (int x = 0; x < work.width; ++x) work.At(x, y) = old(x, y);
+  // Sprite: its left half blue, its right half transparent; the mask the same.
+  plat::Surface pause(360, 105, 0);
+  for (int y = 0; y < 52; ++y)
+    for (int x = 0; x < 360; ++x) {
+      pause.At(x, y) = x < 180 ? 0x0000AA : 0;
+      pause.At(x, 53 + y) = x < 180 ? 0 : 0xFFFFFF;
+    }
+  SpritesWindow().PicPause.SetPicture(std::make_shared<const plat::Surface>(pause));
+
+  // An offset of -1 at the top-left corner: the block's first row and column
+  // fall outside the board and are cut off.
+  CrumbleBoardOnce(PauseBlock{0, 0, -1, -1});
+  EXPECT_EQ(work.At(0, 0), old(1, 1));
+  EXPECT_EQ(work.At(126, 20), old(127, 21));
+  EXPECT_EQ(work.At(127, 20), old(127, 20));
+  EXPECT_EQ(work.At(20, 127), old(20, 127));
+  // Mask first, then the sprite: its opaque part covers, the rest shows the board.
+  EXPECT_EQ(work.At(50, 50), 0x0000AAu);
+  EXPECT_EQ(work.At(340, 50), old(340, 50));
+  EXPECT_EQ(work.At(401, 50), old(401, 50));
+
+  // A block moved down and right onto itself takes the pixels as they were.
+  CrumbleBoardOnce(PauseBlock{500, 300, 19, 19});
+  EXPECT_EQ(work.At(524, 324), old(505, 305));
+  EXPECT_EQ(work.At(646, 446), old(627, 427));
+  EXPECT_EQ(work.At(500, 300), old(500, 300));
+  EXPECT_EQ(work.At(647, 447), old(647, 447));
 }
 
 }  // namespace
