@@ -299,11 +299,14 @@ TEST_F(MainWindowTest, SoundDevicesDecideEffectsAndMusicAtStart) {
     bool wave;
     bool midi;
     bool music;
+    Flag effects = kTrue;
+    bool sounds = wave;
   };
   const Case cases[] = {
       {0, kTrue, kTrue, false, false, false}, {1, kTrue, kTrue, true, false, false},
       {2, kTrue, kTrue, false, true, true},   {3, kTrue, kTrue, true, true, true},
       {2, kTrue, kFalse, false, true, true},  {3, kFalse, kTrue, true, true, false},
+      {3, kTrue, kTrue, true, true, true, kFalse, false},  // sound effects off
   };
   const GameHooks savedGameHooks = gameHooks;
   int caseIndex = 0;
@@ -315,6 +318,7 @@ TEST_F(MainWindowTest, SoundDevicesDecideEffectsAndMusicAtStart) {
     SetDefaultParameters();
     parameters.musicAtStart = c.atStart;
     parameters.musicEnabled = c.enabled;
+    parameters.soundEffects = c.effects;
     ASSERT_TRUE(SaveParameters());
     int musicStarts = 0;
     std::vector<std::string> waves;
@@ -331,7 +335,7 @@ TEST_F(MainWindowTest, SoundDevicesDecideEffectsAndMusicAtStart) {
     Tick();
     ClickTile(frm, dealtPairs.front().first);
     ASSERT_TRUE(selActive);
-    EXPECT_EQ(waves, c.wave ? std::vector<std::string>{plat::ProgramPath("\\select.wav")}
+    EXPECT_EQ(waves, c.sounds ? std::vector<std::string>{plat::ProgramPath("\\select.wav")}
                             : std::vector<std::string>{});
     frm.Unload();
     hl_.Pump();
@@ -437,6 +441,30 @@ TEST_F(MainWindowTest, UndoShowsThePairAgainAndOnlyWhileTheGameRuns) {
   EXPECT_EQ(VisibleHitAreas(frm), 144);
   EXPECT_EQ(boardGrid[pair.first.col][pair.first.row][pair.first.layer], 1);
   hl_.Click(frm.lblToolBack(0));  // nothing more to undo
+  hl_.Pump();
+  EXPECT_EQ(tileCount, 144);
+}
+
+TEST_F(MainWindowTest, UndoDoesNothingWhilePaused) {
+  FrmMain& frm = StartThemedEdition();
+  Tick();
+  const DealtPair& pair = dealtPairs.front();
+  ClickTile(frm, pair.first);
+  ClickTile(frm, pair.second);
+  ASSERT_EQ(tileCount, 142);
+  hl_.Script({[&] {
+                hl_.Click(frm.lblToolBack(0));
+                hl_.Pump();
+                EXPECT_EQ(tileCount, 142);
+                EXPECT_EQ(boardGrid[pair.first.col][pair.first.row][pair.first.layer], 0);
+              },
+              [&] { hl_.Click(frm.lblToolPause(0)); }});
+  hl_.Click(frm.lblToolPause(0));
+  hl_.Pump();
+  ASSERT_EQ(frm.gamePaused, kFalse);
+  EXPECT_EQ(tileCount, 142);
+  // Running again, the pair comes back.
+  hl_.Click(frm.lblToolBack(0));
   hl_.Pump();
   EXPECT_EQ(tileCount, 144);
 }
