@@ -14,6 +14,7 @@
 #include "core/ModClassic.h"
 #include "core/ModDeal.h"
 #include "core/ModGame.h"
+#include "core/ModHooks.h"
 #include "core/ModLayout.h"
 #include "core/ModMainHooks.h"
 #include "core/ModMainWindow.h"
@@ -208,6 +209,140 @@ TEST_F(MainWindowTest, BaseEditionOpensWithoutTiles) {
   EXPECT_EQ(frm.Left(), (1024 - frm.Width()) / 2);
 }
 
+// Start-up reads the stored settings: the folder menus' check marks match
+// captions exactly, the edition's tile set is shown without being stored,
+// and the edition's caption outlasts a caption line of the language file.
+TEST_F(MainWindowTest, StartUpMenusAndPicturesFollowTheStoredSettings) {
+  // Own Backgrounds, Musics and Languages folders.
+  for (const char* name : {"BackGrounds", "Musics", "Languages"}) {
+    fs::remove(folder_.Path() / name);
+    fs::create_directory(folder_.Path() / name);
+  }
+  const fs::path run = std::getenv("KORVANE_RUN_DIR");
+  for (const char* name : {"Classic.jpg", "PREVClassic.jpg", "prevnight.jpg", "Night.jpg"})
+    fs::copy_file(run / "BackGrounds" / "Classic.jpg", folder_.Path() / "BackGrounds" / name);
+  for (const char* name : {"lumbrae2.mid", "teahouse.mid"})
+    fs::copy_file(run / "Musics" / name, folder_.Path() / "Musics" / name);
+  {
+    std::string english;
+    ASSERT_TRUE(plat::ReadFileBytes((run / "Languages" / "English.txt").string(), english));
+    english += "\r\nFRMCAPTION(FrmMain)=Not the edition's caption\r\n";
+    std::ofstream(folder_.Path() / "Languages" / "English.txt", std::ios::binary) << english;
+  }
+  SelectEdition(1);  // Brannoc
+  SetDefaultParameters();
+  parameters.backgroundName = "night";  // letter case differs from the file
+  parameters.tileSetName = "WoodT";
+  parameters.randomMusic = kFalse;
+  parameters.musicName = "teahouse";
+  parameters.dateFormat = "dd/mm/yyyy";
+  ASSERT_TRUE(SaveParameters());
+  std::string storedBefore;
+  ASSERT_TRUE(plat::ReadFileBytes(ParameterFilePath(), storedBefore));
+
+  FrmMain& frm = PrepareEdition(1);
+  frm.Show();
+  hl_.Pump();
+
+  // Only the capital "PREV" marks a preview; items stay consecutive.
+  std::vector<std::string> backgrounds;
+  for (int i : frm.mnuMBackGround.Indexes())
+    if (i >= 3) {
+      backgrounds.push_back(frm.mnuMBackGround(i).Caption());
+      EXPECT_FALSE(frm.mnuMBackGround(i).Checked()) << "night is not Night";
+      EXPECT_TRUE(frm.mnuMBackGround(i).Enabled());
+    }
+  EXPECT_EQ(backgrounds, (std::vector<std::string>{"Classic", "Night", "prevnight"}));
+  EXPECT_EQ(frm.mnuMBackGround.UBound(), 5);
+  // Music: the stored piece, not the random item.
+  EXPECT_FALSE(frm.mnuMMusic(0).Checked());
+  EXPECT_EQ(frm.mnuMMusic(2).Caption(), "lumbrae2");
+  EXPECT_FALSE(frm.mnuMMusic(2).Checked());
+  EXPECT_EQ(frm.mnuMMusic(3).Caption(), "teahouse");
+  EXPECT_TRUE(frm.mnuMMusic(3).Checked());
+  // The date format matches only in capitals.
+  EXPECT_FALSE(frm.mnuDateFormat(0).Checked());
+  EXPECT_TRUE(frm.mnuDateFormat(1).Checked());
+  // The stored tile set keeps the menu's check mark; the edition's is shown.
+  for (int i : frm.mnuMTiles.Indexes()) {
+    if (i < 3) continue;
+    EXPECT_EQ(frm.mnuMTiles(i).Checked(), frm.mnuMTiles(i).Caption() == "WoodT") << i;
+  }
+  EXPECT_EQ(parameters.tileSetName, "brannoc");
+  plat::Picture shown = SpritesWindow().PicTileSet.GetPicture();
+  plat::Picture brannoc = plat::LoadPictureFile((run / "Tilesets" / "brannoc.jpg").string());
+  ASSERT_TRUE(shown);
+  ASSERT_TRUE(brannoc);
+  EXPECT_TRUE(*shown == *brannoc);
+  std::string storedAfter;
+  ASSERT_TRUE(plat::ReadFileBytes(ParameterFilePath(), storedAfter));
+  EXPECT_EQ(storedAfter, storedBefore);
+  EXPECT_EQ(frm.Caption(), "Mahjongg dei BRANNOC" + std::string(7 + 131, ' ') + "Versione Italiana di Vessanti");
+}
+
+TEST_F(MainWindowTest, RandomMusicWithoutMidiFilesLeavesItsItemUnchecked) {
+  fs::remove(folder_.Path() / "Musics");
+  fs::create_directory(folder_.Path() / "Musics");
+  FrmMain& frm = StartThemedEdition();
+  ASSERT_EQ(parameters.randomMusic, kTrue);
+  EXPECT_EQ(frm.mnuMMusic.UBound(), 1);
+  EXPECT_FALSE(frm.mnuMMusic(0).Checked());
+}
+
+// The sound probe: 1 wave, 2 MIDI, 3 both. Music at start needs MIDI and
+// musicAtStart, whatever musicEnabled says; sounds need a wave device.
+TEST_F(MainWindowTest, SoundDevicesDecideEffectsAndMusicAtStart) {
+  struct Case {
+    int16_t devices;
+    Flag atStart;
+    Flag enabled;
+    bool wave;
+    bool midi;
+    bool music;
+    Flag effects = kTrue;
+    bool sounds = wave;
+  };
+  const Case cases[] = {
+      {0, kTrue, kTrue, false, false, false}, {1, kTrue, kTrue, true, false, false},
+      {2, kTrue, kTrue, false, true, true},   {3, kTrue, kTrue, true, true, true},
+      {2, kTrue, kFalse, false, true, true},  {3, kFalse, kTrue, true, true, false},
+      {3, kTrue, kTrue, true, true, true, kFalse, false},  // sound effects off
+  };
+  const GameHooks savedGameHooks = gameHooks;
+  int caseIndex = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(caseIndex++);
+    // The base edition deals nothing at start, so only the start-up can
+    // start the music here.
+    SelectEdition(kBaseEdition);
+    SetDefaultParameters();
+    parameters.musicAtStart = c.atStart;
+    parameters.musicEnabled = c.enabled;
+    parameters.soundEffects = c.effects;
+    ASSERT_TRUE(SaveParameters());
+    int musicStarts = 0;
+    std::vector<std::string> waves;
+    mainHooks.detectSoundDevices = [&] { return c.devices; };
+    mainHooks.playWave = [&](const std::string& path) { waves.push_back(path); };
+    gameHooks.playMusic = [&] { ++musicStarts; };
+    FrmMain& frm = PrepareEdition(kBaseEdition);
+    frm.Show();
+    hl_.Pump();
+    EXPECT_EQ(waveAvailable != 0, c.wave);
+    EXPECT_EQ(midiAvailable != 0, c.midi);
+    EXPECT_EQ(musicStarts, c.music ? 1 : 0);
+    frm.mnuMNewGame_Click(2);
+    Tick();
+    ClickTile(frm, dealtPairs.front().first);
+    ASSERT_TRUE(selActive);
+    EXPECT_EQ(waves, c.sounds ? std::vector<std::string>{plat::ProgramPath("\\select.wav")}
+                            : std::vector<std::string>{});
+    frm.Unload();
+    hl_.Pump();
+  }
+  gameHooks = savedGameHooks;
+}
+
 TEST_F(MainWindowTest, BaseWindowIsClampedToASmallScreen) {
   plat::App::Get().SetScreenSize(800, 600);
   FrmMain& frm = PrepareEdition(kBaseEdition);
@@ -306,6 +441,30 @@ TEST_F(MainWindowTest, UndoShowsThePairAgainAndOnlyWhileTheGameRuns) {
   EXPECT_EQ(VisibleHitAreas(frm), 144);
   EXPECT_EQ(boardGrid[pair.first.col][pair.first.row][pair.first.layer], 1);
   hl_.Click(frm.lblToolBack(0));  // nothing more to undo
+  hl_.Pump();
+  EXPECT_EQ(tileCount, 144);
+}
+
+TEST_F(MainWindowTest, UndoDoesNothingWhilePaused) {
+  FrmMain& frm = StartThemedEdition();
+  Tick();
+  const DealtPair& pair = dealtPairs.front();
+  ClickTile(frm, pair.first);
+  ClickTile(frm, pair.second);
+  ASSERT_EQ(tileCount, 142);
+  hl_.Script({[&] {
+                hl_.Click(frm.lblToolBack(0));
+                hl_.Pump();
+                EXPECT_EQ(tileCount, 142);
+                EXPECT_EQ(boardGrid[pair.first.col][pair.first.row][pair.first.layer], 0);
+              },
+              [&] { hl_.Click(frm.lblToolPause(0)); }});
+  hl_.Click(frm.lblToolPause(0));
+  hl_.Pump();
+  ASSERT_EQ(frm.gamePaused, kFalse);
+  EXPECT_EQ(tileCount, 142);
+  // Running again, the pair comes back.
+  hl_.Click(frm.lblToolBack(0));
   hl_.Pump();
   EXPECT_EQ(tileCount, 144);
 }

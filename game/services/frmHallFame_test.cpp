@@ -230,6 +230,25 @@ TEST_F(HallFameWindowTest, EraseYesInEntryModeEmptiesTheGamesRankingWithoutSavin
   EXPECT_EQ(HallFameText(), other + SectionText("Traditional", {}));
 }
 
+TEST_F(HallFameWindowTest, EraseYesInEntryModeAfterAMemoryGameEmptiesThatLevelsRanking) {
+  const std::string traditional = SectionText("Traditional", {Record("Anna", 754)});
+  const std::string easy = SectionText("Memory Easy", {Record("Ed", 40)});
+  PutHallFame(traditional + easy + SectionText("Memory Hard", {Record("Hu", 90), Record("Ho", 95)}));
+  gameMode = 2;
+  memoryLevel = 1;
+  elapsedSeconds = 60;
+  LoadHallFameTimes(kMemoryHardSection);
+  enteringNewRecord = kTrue;
+  frmHallFame& window = HallFameWindow();
+  window.Show();
+  ASSERT_EQ(window.newRecordPos, 0);
+  hl.Script({[&] { hl.Key(plat::VK_RETURN); }});  // Yes
+  hl.Click(window.cmdHallFameErase);
+  hl.Pump();
+  EXPECT_FALSE(window.IsLoaded());
+  EXPECT_EQ(HallFameText(), traditional + easy + SectionText("Memory Hard", {}));
+}
+
 TEST_F(HallFameWindowTest, ViewModeListsTheLayoutDescriptionsAndShowsTheFirst) {
   PutLayout("a.lay", "Traditional");
   PutLayout("b.lay", "Bridge");
