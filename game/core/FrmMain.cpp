@@ -248,70 +248,63 @@ void FrmMain::InitMainWindow() {
   Timer1.SetEnabled(true);
 }
 
-void FrmMain::BuildLanguageMenu() {
-  FileBox.SetPattern("*.txt");
-  FileBox.SetPath(plat::ProgramPath("\\Languages"));
+// The four folder menus share one builder: one item per file of the folder,
+// in the listing's order, from the array's first loaded index on.
+void FrmMain::BuildFolderMenu(plat::ControlArray<plat::MenuItem>& menu, const std::string& folder,
+                              const std::string& pattern, int firstItem, bool skipPreviews,
+                              const std::function<void(plat::MenuItem&, const std::string&)>& setUp) {
+  FileBox.SetPattern(pattern);
+  FileBox.SetPath(plat::ProgramPath(folder));
   int i = 0;
   for (const std::string& file : FileBox.Items()) {
     std::string name = MenuName(file);
-    plat::MenuItem& item = mnuMLanguageConfig.Load(1 + i);
+    // The layout chooser's small previews live in the background folder.
+    if (skipPreviews && name.compare(0, 4, "PREV") == 0) continue;
+    plat::MenuItem& item = menu.Load(firstItem + i);
     item.SetCaption(name);
-    item.SetVisible(true);
-    item.SetChecked(name == parameters.language);
+    setUp(item, name);
     ++i;
   }
+}
+
+void FrmMain::BuildLanguageMenu() {
+  BuildFolderMenu(mnuMLanguageConfig, "\\Languages", "*.txt", 1, false,
+                  [](plat::MenuItem& item, const std::string& name) {
+                    item.SetVisible(true);
+                    item.SetChecked(name == parameters.language);
+                  });
   mnuMLanguageConfig(0).SetVisible(false);
 }
 
 void FrmMain::BuildBackgroundMenu() {
-  FileBox.SetPattern("*.jpg");
-  FileBox.SetPath(plat::ProgramPath("\\Backgrounds"));
-  int i = 0;
-  for (const std::string& file : FileBox.Items()) {
-    std::string name = MenuName(file);
-    // The layout chooser's small previews live in the same folder.
-    if (name.compare(0, 4, "PREV") == 0) continue;
-    plat::MenuItem& item = mnuMBackGround.Load(3 + i);
-    item.SetCaption(name);
-    item.SetEnabled(true);
-    item.SetChecked(name == parameters.backgroundName);
-    ++i;
-  }
+  BuildFolderMenu(mnuMBackGround, "\\Backgrounds", "*.jpg", 3, true,
+                  [](plat::MenuItem& item, const std::string& name) {
+                    item.SetEnabled(true);
+                    item.SetChecked(name == parameters.backgroundName);
+                  });
   std::string background = "\\BackGrounds\\" + parameters.backgroundName + ".jpg";
   if (LoadPictureInto(CleanWindow().PicClean, background)) LoadPictureInto(PicMain, background);
 }
 
 void FrmMain::BuildMusicMenu() {
-  FileBox.SetPattern("*.mid");
-  FileBox.SetPath(plat::ProgramPath("\\Musics"));
-  int i = 0;
-  for (const std::string& file : FileBox.Items()) {
-    std::string name = MenuName(file);
-    plat::MenuItem& item = mnuMMusic.Load(2 + i);
-    item.SetCaption(name);
-    item.SetEnabled(true);
-    if (parameters.randomMusic == kTrue) {
-      mnuMMusic(0).SetChecked(true);
-      item.SetChecked(false);
-    } else {
-      item.SetChecked(name == parameters.musicName);
-    }
-    ++i;
-  }
+  BuildFolderMenu(mnuMMusic, "\\Musics", "*.mid", 2, false,
+                  [this](plat::MenuItem& item, const std::string& name) {
+                    item.SetEnabled(true);
+                    if (parameters.randomMusic == kTrue) {
+                      mnuMMusic(0).SetChecked(true);
+                      item.SetChecked(false);
+                    } else {
+                      item.SetChecked(name == parameters.musicName);
+                    }
+                  });
 }
 
 void FrmMain::BuildTileSetMenu() {
-  FileBox.SetPattern("*.jpg");
-  FileBox.SetPath(plat::ProgramPath("\\Tilesets"));
-  int i = 0;
-  for (const std::string& file : FileBox.Items()) {
-    std::string name = MenuName(file);
-    plat::MenuItem& item = mnuMTiles.Load(3 + i);
-    item.SetCaption(name);
-    item.SetEnabled(true);
-    item.SetChecked(name == parameters.tileSetName);
-    ++i;
-  }
+  BuildFolderMenu(mnuMTiles, "\\Tilesets", "*.jpg", 3, false,
+                  [](plat::MenuItem& item, const std::string& name) {
+                    item.SetEnabled(true);
+                    item.SetChecked(name == parameters.tileSetName);
+                  });
 }
 
 // ---------------------------------------------------------------- paint and skin

@@ -5,6 +5,7 @@
 // control for the themed or the base edition and wires the events to the
 // handler methods below. The handlers and the load live in FrmMain.cpp.
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -206,6 +207,9 @@ class FrmMain : public plat::Form {
   void BuildBackgroundMenu();
   void BuildMusicMenu();
   void BuildTileSetMenu();
+  void BuildFolderMenu(plat::ControlArray<plat::MenuItem>& menu, const std::string& folder,
+                       const std::string& pattern, int firstItem, bool skipPreviews,
+                       const std::function<void(plat::MenuItem&, const std::string&)>& setUp);
   void SetDesignerLabelsVisible(Flag visible);
   void LeaveDesigner();
 
