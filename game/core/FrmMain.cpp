@@ -152,6 +152,14 @@ void StopGameTimers() {
   frm.tmrTimerAttack.SetEnabled(false);
 }
 
+// The timers of a running mahjongg game besides the time-attack bar.
+static void EnableGameTimers(FrmMain& frm) {
+  frm.TimeZZZ.SetEnabled(true);
+  frm.TmrElapsedPlaying.SetEnabled(true);
+  frm.tmrDoPlay.SetInterval(kTickMs);
+  frm.tmrDoPlay.SetEnabled(true);
+}
+
 void StartMahjonggGame() {
   FrmMain& frm = MainWindow();
   frm.imgTile.UnloadAbove(0);
@@ -162,19 +170,13 @@ void StartMahjonggGame() {
   StopGameTimers();
   gameEnded = kFalse;
   startTileCount = tileCount;
-  frm.TimeZZZ.SetEnabled(true);
-  frm.TmrElapsedPlaying.SetEnabled(true);
-  frm.tmrDoPlay.SetInterval(kTickMs);
-  frm.tmrDoPlay.SetEnabled(true);
+  EnableGameTimers(frm);
 }
 
 void ResumeMahjonggGame() {
   FrmMain& frm = MainWindow();
   if (gameMode != 1 || gameEnded) return;
-  frm.TimeZZZ.SetEnabled(true);
-  frm.TmrElapsedPlaying.SetEnabled(true);
-  frm.tmrDoPlay.SetInterval(kTickMs);
-  frm.tmrDoPlay.SetEnabled(true);
+  EnableGameTimers(frm);
   if (playKind == kTimeAttackPlayKind) frm.tmrTimerAttack.SetEnabled(true);
 }
 
