@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <deque>
+#include <vector>
 #include <stdexcept>
 
 #include "platform/cp1252.h"
@@ -134,7 +135,12 @@ class SdlBackend : public Backend {
       width_ = screen.width;
       height_ = screen.height;
       MakeTexture();
+      shown_.clear();
     }
+    // The play tick recomposes an unchanged board 20 times a second; handing
+    // the same pixels to the GPU again would only cost time.
+    if (screen.pixels == shown_) return;
+    shown_ = screen.pixels;
     SDL_UpdateTexture(texture_, nullptr, screen.pixels.data(), screen.width * 4);
     Show();
   }
@@ -209,6 +215,7 @@ class SdlBackend : public Backend {
   }
 
   SDL_Window* window_ = nullptr;
+  std::vector<uint32_t> shown_;  // the pixels last handed to the texture
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int width_ = 0;
