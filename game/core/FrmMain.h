@@ -216,6 +216,7 @@ class FrmMain : public plat::Form {
  private:
   void DesignWindow();
   void FitBaseWindowToScreen();
+  void DesignToolbarPanel(int index, int leftTwips, int widthTwips, int heightTwips);
   void DesignToolbarThemed();
   void DesignToolbarBase();
   void DesignToolLabel(plat::ControlArray<plat::Label>& label, int index, int panel, int left,

@@ -116,15 +116,17 @@ void FrmMain::DesignToolLabel(plat::ControlArray<plat::Label>& label, int index,
   element.SetCaption(caption);
 }
 
+void FrmMain::DesignToolbarPanel(int index, int leftTwips, int widthTwips, int heightTwips) {
+  plat::PictureBox& panel = Picture1.Create(index);
+  panel.MoveTwips(leftTwips, 0, widthTwips, heightTwips);
+  panel.SetBorderStyle(0);
+  panel.SetAutoRedraw(true);
+}
+
 void FrmMain::DesignToolbarThemed() {
   const int panels[6][3] = {{0, 3015, 375}, {3000, 2175, 375}, {5160, 1815, 375},
                             {6960, 3255, 375}, {8880, 2895, 375}, {12000, 3495, 375}};
-  for (int i = 0; i < 6; ++i) {
-    plat::PictureBox& panel = Picture1.Create(i);
-    panel.MoveTwips(panels[i][0], 0, panels[i][1], panels[i][2]);
-    panel.SetBorderStyle(0);
-    panel.SetAutoRedraw(true);
-  }
+  for (int i = 0; i < 6; ++i) DesignToolbarPanel(i, panels[i][0], panels[i][1], panels[i][2]);
   DesignToolLabel(lblToolNew, 0, 0, 22, "Nuevo");
   DesignToolLabel(lblToolBack, 0, 0, 88, "Atras");
   DesignToolLabel(lblToolHint, 0, 0, 154, "Pista");
@@ -141,12 +143,7 @@ void FrmMain::DesignToolbarThemed() {
 
 void FrmMain::DesignToolbarBase() {
   const int lefts[4] = {0, 3360, 6720, 10080};
-  for (int i = 0; i < 4; ++i) {
-    plat::PictureBox& panel = Picture1.Create(i);
-    panel.MoveTwips(lefts[i], 0, 3375, 375);
-    panel.SetBorderStyle(0);
-    panel.SetAutoRedraw(true);
-  }
+  for (int i = 0; i < 4; ++i) DesignToolbarPanel(i, lefts[i], 3375, 375);
   DesignToolLabel(lblToolNew, 0, 0, 22, "Nuevo");
   DesignToolLabel(lblToolBack, 0, 0, 94, "Atras");
   DesignToolLabel(lblToolHint, 0, 0, 166, "Pista");

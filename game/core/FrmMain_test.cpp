@@ -115,6 +115,14 @@ class MainWindowTest : public ::testing::Test {
     return -1;
   }
 
+  // Takes the deal's first pair by clicking its two tiles.
+  const DealtPair& TakeFirstPair(FrmMain& frm) {
+    const DealtPair& pair = dealtPairs.front();
+    ClickTile(frm, pair.first);
+    ClickTile(frm, pair.second);
+    return pair;
+  }
+
   // Clicks a tile at a point of its hit area that no later (higher) shown
   // area covers, as a player clicks the visible part of a tile.
   void ClickTile(FrmMain& frm, const BoardCell& cell) {
@@ -405,9 +413,7 @@ TEST_F(MainWindowTest, AClickActsOnTheHitAreaClickedNotOnAStaleHover) {
   Tick();
   // Take the deal's first pair, then click again where its second tile was
   // without moving: the area below (or none) takes the click.
-  const DealtPair& pair = dealtPairs.front();
-  ClickTile(frm, pair.first);
-  ClickTile(frm, pair.second);
+  const DealtPair& pair = TakeFirstPair(frm);
   ASSERT_EQ(tileCount, 142);
   hoverCol = pair.second.col;  // the hover still names the removed tile
   hoverRow = pair.second.row;
@@ -431,9 +437,7 @@ TEST_F(MainWindowTest, AClickActsOnTheHitAreaClickedNotOnAStaleHover) {
 TEST_F(MainWindowTest, UndoShowsThePairAgainAndOnlyWhileTheGameRuns) {
   FrmMain& frm = StartThemedEdition();
   Tick();
-  const DealtPair& pair = dealtPairs.front();
-  ClickTile(frm, pair.first);
-  ClickTile(frm, pair.second);
+  const DealtPair& pair = TakeFirstPair(frm);
   ASSERT_EQ(VisibleHitAreas(frm), 142);
   hl_.Click(frm.lblToolBack(0));
   hl_.Pump();
@@ -448,9 +452,7 @@ TEST_F(MainWindowTest, UndoShowsThePairAgainAndOnlyWhileTheGameRuns) {
 TEST_F(MainWindowTest, UndoDoesNothingWhilePaused) {
   FrmMain& frm = StartThemedEdition();
   Tick();
-  const DealtPair& pair = dealtPairs.front();
-  ClickTile(frm, pair.first);
-  ClickTile(frm, pair.second);
+  const DealtPair& pair = TakeFirstPair(frm);
   ASSERT_EQ(tileCount, 142);
   hl_.Script({[&] {
                 hl_.Click(frm.lblToolBack(0));
@@ -517,9 +519,7 @@ TEST_F(MainWindowTest, HintWithoutAPairChargesNothing) {
 TEST_F(MainWindowTest, NoMovesWarningOncePerPositionAndAgainAfterUndo) {
   FrmMain& frm = StartThemedEdition();
   Tick();
-  const DealtPair& pair = dealtPairs.front();
-  ClickTile(frm, pair.first);
-  ClickTile(frm, pair.second);
+  TakeFirstPair(frm);
   // Give every tile its own code: no pair can be taken any more.
   int n = 0;
   for (int c = 1; c <= 33; ++c)
@@ -604,9 +604,7 @@ TEST_F(MainWindowTest, ANewGameThatFailsLeavesTheRunningGameUntouched) {
   FrmMain& frm = StartThemedEdition();
   frm.mnuMNewGame_Click(3);  // a time attack runs
   Tick();
-  const DealtPair& pair = dealtPairs.front();
-  ClickTile(frm, pair.first);
-  ClickTile(frm, pair.second);
+  TakeFirstPair(frm);
   Tick(2000);
   const std::vector<int16_t> board(&boardGrid[0][0][0], &boardGrid[0][0][0] + sizeof(BoardGrid) / sizeof(int16_t));
   const int32_t clock = elapsedSeconds;

@@ -82,6 +82,18 @@ class HallFameFolder : public ::testing::Test {
     }
     return box;
   }
+  // Clicks the button, answers the message box it opens with the key and
+  // returns what the box showed.
+  Box ClickAndAnswer(plat::Control& button, int key) {
+    Box box;
+    hl.Script({[&] {
+      box = TopBox();
+      hl.Key(key);
+    }});
+    hl.Click(button);
+    hl.Pump();
+    return box;
+  }
 
   plat::Headless hl;
   std::string dir;

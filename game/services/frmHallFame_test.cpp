@@ -182,13 +182,7 @@ TEST_F(HallFameWindowTest, ABlankNameIsRefusedWithMessage16AndTheWindowStays) {
   const std::string before = HallFameText();
   frmHallFame& window = OpenEntry(500);
   hl.Type("   ");
-  Box box;
-  hl.Script({[&] {
-    box = TopBox();
-    hl.Key(plat::VK_RETURN);
-  }});
-  hl.Click(window.cmdHallFameOk);
-  hl.Pump();
+  Box box = ClickAndAnswer(window.cmdHallFameOk, plat::VK_RETURN);
   EXPECT_EQ(hl.StepsLeft(), 0u) << "no warning shown";
   EXPECT_EQ(box.text, Message(16));
   EXPECT_NE(box.text, "");
@@ -203,13 +197,7 @@ TEST_F(HallFameWindowTest, EraseAsksFirstAndNoLeavesEverything) {
   const std::string before = SectionText("Traditional", {Record("Anna", 754)});
   PutHallFame(before);
   frmHallFame& window = OpenEntry(500);
-  Box box;
-  hl.Script({[&] {
-    box = TopBox();
-    hl.Key(plat::VK_ESCAPE);  // No
-  }});
-  hl.Click(window.cmdHallFameErase);
-  hl.Pump();
+  Box box = ClickAndAnswer(window.cmdHallFameErase, plat::VK_ESCAPE);  // No
   EXPECT_EQ(hl.StepsLeft(), 0u);
   EXPECT_EQ(box.text, Message(15));
   EXPECT_TRUE(window.IsLoaded());
@@ -305,13 +293,7 @@ TEST_F(HallFameWindowTest, AFailedSaveIsToldInAMessageBoxAndTheWindowCloses) {
   hallFamePath = dir + "/no such folder/HallFame.ini";
   frmHallFame& window = OpenEntry(500);
   hl.Type("Eve");
-  Box box;
-  hl.Script({[&] {
-    box = TopBox();
-    hl.Key(plat::VK_RETURN);
-  }});
-  hl.Click(window.cmdHallFameOk);
-  hl.Pump();
+  Box box = ClickAndAnswer(window.cmdHallFameOk, plat::VK_RETURN);
   EXPECT_EQ(hl.StepsLeft(), 0u) << "the failure was not reported";
   EXPECT_NE(box.text, "");
   EXPECT_FALSE(window.IsLoaded());
