@@ -29,6 +29,8 @@ struct MainWindowHooks {
   // section ("" for the current layout's) is loaded and the congratulation
   // window opens. Until it exists: a plain message box.
   std::function<void(const std::string& section)> showPrevHallFame;
+  // Opens the tile-set viewer over the main window ("Ver Fichas").
+  std::function<void()> showTileSetViewer = [] {};
 };
 
 extern MainWindowHooks mainHooks;
