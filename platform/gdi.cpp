@@ -18,6 +18,13 @@ RECT IntersectRects(const RECT& a, const RECT& b) {
   return r;
 }
 
+RECT UnionRects(const RECT& a, const RECT& b) {
+  if (a.IsEmpty()) return b.IsEmpty() ? RECT{} : b;
+  if (b.IsEmpty()) return a;
+  return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+              std::max(a.bottom, b.bottom)};
+}
+
 bool PtInRect(const RECT& r, POINT p) {
   return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }

@@ -58,6 +58,8 @@ struct RECT {
 };
 bool operator==(const RECT& a, const RECT& b);
 RECT IntersectRects(const RECT& a, const RECT& b);  // empty result is {0,0,0,0}
+// The smallest rectangle holding both; an empty one adds nothing.
+RECT UnionRects(const RECT& a, const RECT& b);
 bool PtInRect(const RECT& r, POINT p);
 void OffsetRect(RECT& r, int dx, int dy);
 void InflateRect(RECT& r, int dx, int dy);

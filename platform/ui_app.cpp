@@ -45,11 +45,18 @@ void App::Reset() {
   modal_.clear();
   graveyard_.clear();
   quitHandler_ = nullptr;
+  quitForm_ = nullptr;
+  damage_.clear();
+  damageAll_ = true;
+  views_.clear();
+  popupScratch_ = Surface();
+  popupView_ = Surface();
   {
     std::lock_guard<std::mutex> lock(postedMutex_);
     posted_.clear();
   }
   cursor_ = POINT{-1, -1};
+  cursorForm_ = nullptr;
   pressed_ = nullptr;
   pressedForm_ = nullptr;
   pressedButton_ = 0;
@@ -79,6 +86,131 @@ const Surface& App::ComposeScreen() {
   }
   if (popup_) popup_->Draw(screen_);
   return screen_;
+}
+
+// ---------------------------------------------------------------- desktop windows
+
+namespace {
+
+template <class T>
+T* EntryOf(std::vector<std::pair<Form*, T>>& list, Form* form) {
+  for (auto& [f, value] : list) {
+    if (f == form) return &value;
+  }
+  return nullptr;
+}
+
+template <class T>
+void DropEntry(std::vector<std::pair<Form*, T>>& list, Form* form) {
+  list.erase(std::remove_if(list.begin(), list.end(), [form](const auto& e) { return e.first == form; }), list.end());
+}
+
+// Past this many rectangles a form's damage is kept as their union.
+constexpr size_t kMaxDamageRects = 16;
+
+}  // namespace
+
+void App::Damage(Form* form, const RECT& screenRect) {
+  dirty_ = true;
+  if (damageAll_ || screenRect.IsEmpty() || !form) return;
+  std::vector<RECT>* rects = EntryOf(damage_, form);
+  if (!rects) {
+    damage_.emplace_back(form, std::vector<RECT>());
+    rects = &damage_.back().second;
+  }
+  for (RECT& r : *rects) {
+    if (IntersectRects(r, screenRect) == screenRect) return;  // already inside
+  }
+  if (rects->size() >= kMaxDamageRects) {
+    RECT all = screenRect;
+    for (const RECT& r : *rects) all = UnionRects(all, r);
+    rects->assign(1, all);
+    return;
+  }
+  rects->push_back(screenRect);
+}
+
+// A modal form stays above the visible form below it.
+static Form* FormBelow(const std::vector<Form*>& forms, Form* form) {
+  Form* below = nullptr;
+  for (Form* f : forms) {
+    if (f == form) return below;
+    if (f->IsVisible()) below = f;
+  }
+  return nullptr;
+}
+
+std::vector<DesktopWindow> App::ComposeDesktopWindows() {
+  std::vector<DesktopWindow> out;
+  views_.erase(std::remove_if(views_.begin(), views_.end(),
+                              [this](const auto& e) {
+                                return std::find(forms_.begin(), forms_.end(), e.first) == forms_.end() ||
+                                       !e.first->IsVisible();
+                              }),
+               views_.end());
+  for (Form* f : forms_) {
+    if (!f->IsVisible()) continue;
+    DesktopWindow w;
+    w.form = f;
+    w.content = f->ContentRectOnScreen();
+    w.title = f->Caption();
+    w.decorated = f->Border() != BorderStyle::None;
+    w.inTaskbar = f->ShowInTaskbar();
+    w.centred = f->Centered();
+    w.modal = f->IsModal();
+    if (w.modal) w.owner = FormBelow(forms_, f);
+    Surface* view = EntryOf(views_, f);
+    if (!view) {
+      views_.emplace_back(f, Surface());
+      view = &views_.back().second;
+    }
+    RECT whole{0, 0, w.content.Width(), w.content.Height()};
+    if (view->width != whole.right || view->height != whole.bottom) {
+      view->Resize(whole.right, whole.bottom);
+      w.damage.push_back(whole);
+    } else if (damageAll_) {
+      w.damage.push_back(whole);
+    } else if (std::vector<RECT>* rects = EntryOf(damage_, f)) {
+      for (RECT r : *rects) {
+        OffsetRect(r, -w.content.left, -w.content.top);
+        r = IntersectRects(r, whole);
+        if (!r.IsEmpty()) w.damage.push_back(r);
+      }
+    }
+    for (const RECT& r : w.damage) f->DrawContent(*view, r);
+    w.pixels = view;
+    out.push_back(std::move(w));
+  }
+  if (popup_) {
+    RECT box = IntersectRects(popup_->Bounds(), RECT{0, 0, 1 << 15, 1 << 15});
+    if (!box.IsEmpty()) {
+      // Popups draw in screen pixels: onto a scratch screen, then cut out.
+      int sw = std::max(screenWidth_, box.right);
+      int sh = std::max(screenHeight_, box.bottom);
+      if (popupScratch_.width != sw || popupScratch_.height != sh) popupScratch_.Resize(sw, sh);
+      DesktopWindow w;
+      w.owner = popup_->Owner();
+      w.content = box;
+      w.decorated = false;
+      w.inTaskbar = false;
+      RECT whole{0, 0, box.Width(), box.Height()};
+      if (damageAll_ || popupView_.width != whole.right || popupView_.height != whole.bottom) {
+        popup_->Draw(popupScratch_);
+        popupView_.Resize(whole.right, whole.bottom);
+        Dc dc(popupView_);
+        BitBlt(&dc, 0, 0, whole.right, whole.bottom, popupScratch_, box.left, box.top, SRCCOPY);
+        w.damage.push_back(whole);
+      }
+      w.pixels = &popupView_;
+      out.push_back(std::move(w));
+    }
+  } else if (popupScratch_.width) {
+    popupScratch_ = Surface();
+    popupView_ = Surface();
+  }
+  damage_.clear();
+  damageAll_ = false;
+  return out;
 }
 
 Form* App::ActiveForm() const {
@@ -117,6 +249,8 @@ static void ExposeForms(const std::vector<Form*>& forms) {
 
 void App::RemoveForm(Form* form) {
   forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+  DropEntry(damage_, form);
+  DropEntry(views_, form);
   modal_.erase(std::remove(modal_.begin(), modal_.end(), form), modal_.end());
   if (popup_ && popup_->Owner() == form) ClosePopup();
   ForgetFormInput(form);
@@ -166,6 +300,10 @@ void App::ForgetControl(Control* control) {
 }
 
 void App::ForgetFormInput(Form* form) {
+  if (cursorForm_ == form) {
+    cursorForm_ = nullptr;
+    cursor_ = POINT{-1, -1};
+  }
   if (pressedForm_ == form) {
     pressedForm_ = nullptr;
     pressed_ = nullptr;
@@ -246,11 +384,13 @@ struct HitResult {
   bool client = false;
 };
 
-static HitResult HitTestScreen(const std::vector<Form*>& forms, const std::vector<Form*>& modal, POINT p) {
+// With only set (the desktop window the point came from), that form alone.
+static HitResult HitTestScreen(const std::vector<Form*>& forms, const std::vector<Form*>& modal, POINT p,
+                               Form* only) {
   HitResult r;
   for (auto it = forms.rbegin(); it != forms.rend(); ++it) {
     Form* f = *it;
-    if (!f->IsVisible()) continue;
+    if (!f->IsVisible() || (only && f != only)) continue;
     if (!PtInRect(f->WindowRect(), p)) continue;
     if (!FormTakesInput(forms, modal, f)) return r;
     r.form = f;
@@ -302,8 +442,13 @@ void App::ProcessInput(const InputEvent& event) {
     case InputKind::Char:
       RouteKey(event);
       break;
+    case InputKind::Activate:
+      if (event.form && event.form->IsVisible() && TakesInput(event.form)) BringToTop(event.form);
+      break;
     case InputKind::Quit:
-      if (quitHandler_) {
+      if (event.form) {
+        RequestClose(event.form);
+      } else if (quitHandler_) {
         quitHandler_();
       } else if (Form* f = ActiveForm()) {
         SendMessage(f, WM_CLOSE, 0, 0);
@@ -312,8 +457,23 @@ void App::ProcessInput(const InputEvent& event) {
   }
 }
 
+bool App::TakesInput(Form* form) const { return FormTakesInput(forms_, modal_, form); }
+
+void App::RequestClose(Form* form) {
+  if (!form->IsVisible() || !TakesInput(form)) return;
+  if (quitHandler_ && form == quitForm_) {
+    quitHandler_();
+    return;
+  }
+  if (form->HasCloseBox() && FindMenuItem(GetSystemMenu(form, false), SC_CLOSE, MF_BYCOMMAND))
+    SendMessage(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
 void App::RouteMouse(const InputEvent& event) {
-  if (event.kind != InputKind::Wheel) cursor_ = POINT{event.x, event.y};
+  if (event.kind != InputKind::Wheel) {
+    cursor_ = POINT{event.x, event.y};
+    cursorForm_ = event.form;
+  }
   POINT p{event.x, event.y};
   if (event.kind == InputKind::Wheel) p = cursor_;
   if (popup_) {
@@ -339,7 +499,7 @@ void App::RouteMouse(const InputEvent& event) {
     }
     int button = event.button;
     pressedButton_ &= ~button;
-    HitResult now = HitTestScreen(forms_, modal_, p);
+    HitResult now = HitTestScreen(forms_, modal_, p, event.form);
     bool inside = now.form == f && now.client && now.control == c;
     POINT local = LocalPoint(c, f, p);
     if (c) {
@@ -369,7 +529,7 @@ void App::RouteMouse(const InputEvent& event) {
 
   if (event.kind == InputKind::MouseUp) {
     // Release of a press that went to the frame (close box).
-    HitResult r = HitTestScreen(forms_, modal_, p);
+    HitResult r = HitTestScreen(forms_, modal_, p, event.form);
     if (r.form && !r.client && r.form->HasCloseBox() && PtInRect(r.form->CloseBoxRect(), p) &&
         r.form == closeBoxPressed_) {
       closeBoxPressed_ = nullptr;
@@ -381,7 +541,11 @@ void App::RouteMouse(const InputEvent& event) {
   }
 
   if (event.kind == InputKind::MouseDown) CheckHover();
-  HitResult r = HitTestScreen(forms_, modal_, p);
+  // A press in a desktop window of its own raises that window here too.
+  if (event.kind == InputKind::MouseDown && event.form && event.form->IsVisible() && TakesInput(event.form) &&
+      ActiveForm() != event.form)
+    BringToTop(event.form);
+  HitResult r = HitTestScreen(forms_, modal_, p, event.form);
   if (!r.form) return;
 
   if (event.kind == InputKind::Wheel) {
@@ -417,7 +581,7 @@ void App::RouteMouse(const InputEvent& event) {
 
 void App::CheckHover() {
   if (pressedButton_ || popup_ || cursor_.x < 0) return;
-  HitResult r = HitTestScreen(forms_, modal_, cursor_);
+  HitResult r = HitTestScreen(forms_, modal_, cursor_, cursorForm_);
   if (!r.form || !r.client) {
     hoverValid_ = false;
     hover_ = nullptr;
@@ -563,6 +727,10 @@ void App::PresentIfDirty() {
   lastPresentMs_ = NowMs();
   if (backend_->IsHeadless()) {
     backend_->Present(screen_);
+    return;
+  }
+  if (backend_->ShowsDesktopWindows()) {
+    backend_->PresentWindows(ComposeDesktopWindows());
     return;
   }
   Form* top = ActiveForm();

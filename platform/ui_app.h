@@ -1,10 +1,12 @@
 // The one screen and the one event loop every window of the program lives in.
 //
-// All windows are composed onto one 32-bit screen surface (the display-mode
-// size, 1024 x 768 unless told otherwise) that a backend presents: the SDL
-// backend in one real window, the headless backend nowhere (tests read the
-// pixels). The clock is the backend's: real milliseconds with SDL, a virtual
-// clock that only tests move in the headless backend.
+// Windows live on one screen of pixels (the display-mode size, 1024 x 768
+// unless told otherwise). The headless backend composes every window onto
+// that 32-bit screen surface (tests read the pixels); the SDL backend shows
+// each top-level window as a desktop window of its own, its content (menu
+// bar and client area) composed at 1:1 where it changed. The clock is the
+// backend's: real milliseconds with SDL, a virtual clock that only tests
+// move in the headless backend.
 //
 // Single thread: events, timers and paints all run on the thread that runs
 // the loop. Other threads hand work in with PostToMainLoop.
@@ -28,7 +30,9 @@ class MenuItem;
 
 // ---------------------------------------------------------------- input
 
-enum class InputKind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Char, Quit };
+// Quit: a close request (of a desktop window when form is set, else of the
+// program). Activate: the desktop gave a window the focus.
+enum class InputKind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Char, Quit, Activate };
 
 // Mouse buttons (VB's values): left 1, right 2, middle 4.
 constexpr int vbLeftButton = 1;
@@ -50,6 +54,9 @@ struct InputEvent {
   int key = 0;
   unsigned char ch = 0;
   int wheel = 0;  // > 0 away from the user
+  // The desktop window the event came from (null: the one screen, found by
+  // position). Its point is still in screen pixels.
+  Form* form = nullptr;
 };
 
 // Virtual-key codes as Windows numbers them.
@@ -76,6 +83,21 @@ enum VirtualKey : int {
 
 // ---------------------------------------------------------------- backends
 
+// One top-level window as the desktop shows it: a form, or the open popup
+// (form null) in a borderless window of its own above its owner.
+struct DesktopWindow {
+  Form* form = nullptr;
+  Form* owner = nullptr;     // the popup's form; the form a modal one stays above
+  RECT content;              // screen pixels it shows: menu bar and client area
+  std::string title;         // Windows-1252
+  bool decorated = true;     // the desktop's title bar and frame
+  bool inTaskbar = true;
+  bool centred = false;      // on the usable area of the display, else at content
+  bool modal = false;
+  const Surface* pixels = nullptr;  // the content at 1:1
+  std::vector<RECT> damage;  // what changed, in content pixels; empty: nothing
+};
+
 // What a presenter offers the loop. Nothing above this knows which one runs.
 class Backend {
  public:
@@ -95,10 +117,21 @@ class Backend {
   // Title of the real window, Windows-1252.
   virtual void SetTitle(const std::string& title) = 0;
   virtual bool IsHeadless() const = 0;
+  // Backends that give every top-level window a desktop window of its own
+  // get those instead of the composed screen.
+  virtual bool ShowsDesktopWindows() const { return false; }
+  virtual void PresentWindows(const std::vector<DesktopWindow>& windows) {}
+  // The form's desktop window full screen in the display mode nearest
+  // width x height; false when it has none or the display refused.
+  virtual bool EnterFullscreen(Form* form, int width, int height) { return false; }
+  virtual void LeaveFullscreen(Form* form) {}
+  // Index of the display the form's desktop window is on.
+  virtual int DisplayOf(Form* form) { return 0; }
 };
 
-// The SDL2 presenter: one real window showing the screen scaled with its
-// aspect kept. Throws std::runtime_error when SDL cannot open a window.
+// The SDL2 presenter: a desktop window per top-level window, software
+// surfaces, only changed rectangles handed over. Throws std::runtime_error
+// when SDL cannot start its video.
 std::unique_ptr<Backend> CreateSdlBackend();
 
 // ---------------------------------------------------------------- ending
@@ -123,6 +156,8 @@ class Popup {
  public:
   virtual ~Popup() = default;
   virtual void Draw(Surface& screen) = 0;
+  // The screen rectangle Draw covers.
+  virtual RECT Bounds() const = 0;
   // Screen coordinates. Return false to let the popup close and the event
   // go on to the windows below.
   virtual bool OnMouse(const InputEvent& event) = 0;
@@ -155,6 +190,9 @@ class App {
   int ScreenHeight() const { return screenHeight_; }
   // Composes every visible window onto the screen surface and returns it.
   const Surface& ComposeScreen();
+  // Every visible window as its own desktop window, bottom to top, the popup
+  // last, with what changed since the last call composed.
+  std::vector<DesktopWindow> ComposeDesktopWindows();
 
   // Loaded forms, bottom to top.
   const std::vector<Form*>& Forms() const { return forms_; }
@@ -170,12 +208,24 @@ class App {
   // Thread-safe.
   void Post(std::function<void()> task);
 
-  // Quit request of the real window (its close box). Default: WM_CLOSE to
-  // the active form.
-  void SetQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
+  // Quit request of the program, and of form's desktop window when given
+  // (the main window's exit). Default: WM_CLOSE to the active form.
+  void SetQuitHandler(std::function<void()> handler, Form* form = nullptr) {
+    quitHandler_ = std::move(handler);
+    quitForm_ = form;
+  }
+  // A close request of a form's window (desktop close button, painted close
+  // box): the quit handler's form quits, a form with a close box gets
+  // SC_CLOSE, others ignore it, as does a form below a modal one.
+  void RequestClose(Form* form);
 
-  // Marks the screen as changed so the next pump presents it.
-  void Invalidate() { dirty_ = true; }
+  // Marks every window as changed so the next pump presents it.
+  void Invalidate() {
+    dirty_ = true;
+    damageAll_ = true;
+  }
+  // Marks a screen rectangle of a form as changed.
+  void Damage(Form* form, const RECT& screenRect);
 
   // Pointer position in screen pixels as last seen.
   POINT CursorPos() const { return cursor_; }
@@ -212,6 +262,7 @@ class App {
   int MsUntilNextTimer();
   void PresentIfDirty();
   void RunPosted();
+  bool TakesInput(Form* form) const;
 
   std::unique_ptr<Backend> backend_;
   bool implicitBackend_ = false;
@@ -225,11 +276,19 @@ class App {
   std::vector<std::unique_ptr<Popup>> closedPopups_;
   std::vector<std::unique_ptr<Form>> graveyard_;
   std::function<void()> quitHandler_;
+  Form* quitForm_ = nullptr;
+  // What changed per form since the desktop windows were last composed.
+  std::vector<std::pair<Form*, std::vector<RECT>>> damage_;
+  bool damageAll_ = true;
+  std::vector<std::pair<Form*, Surface>> views_;  // each form's content at 1:1
+  Surface popupScratch_;
+  Surface popupView_;
 
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
 
   POINT cursor_{-1, -1};
+  Form* cursorForm_ = nullptr;  // the desktop window the pointer was last in
   Control* pressed_ = nullptr;      // control that took the button press
   Form* pressedForm_ = nullptr;     // form whose client area took it
   int pressedButton_ = 0;

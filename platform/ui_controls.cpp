@@ -102,7 +102,7 @@ void PictureBox::SetBackColor(COLORREF c) {
 }
 
 HDC PictureBox::hDC() {
-  App::Get().Invalidate();
+  Changed();
   return &dc_;
 }
 
@@ -205,6 +205,8 @@ void Label::Fit() {
 }
 
 void Label::SetCaption(const std::string& caption) {
+  // The play tick sets its counts every 50 ms; the same text changes nothing.
+  if (caption == props_.caption) return;
   props_.caption = caption;
   Fit();
   Changed();
@@ -736,6 +738,7 @@ class ComboPopup : public Popup {
   }
   Form* Owner() const override { return combo_->GetForm(); }
   ComboBox* Combo() const { return combo_; }
+  RECT Bounds() const override { return box_; }
 
   void Draw(Surface& screen) override {
     Dc dc(screen);

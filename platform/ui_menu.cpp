@@ -245,7 +245,9 @@ void DrawMenuBarOf(Form& form, Dc& dc) {
     RECT r = form.MenuBarItemRect(m);
     bool open = form.openMenu == m;
     if (m->OwnerDraw()) {
-      Dc itemDc(*dc.surface(), POINT{0, 0}, r);
+      RECT inSurface = r;
+      OffsetRect(inSurface, dc.origin().x, dc.origin().y);
+      Dc itemDc(*dc.surface(), dc.origin(), IntersectRects(inSurface, dc.clip()));
       itemDc.font = GetDefaultFont();
       DrawOwnerDrawn(&form, &form.MenuBar(), m, itemDc, r, ItemState(m, open));
       continue;
@@ -292,6 +294,12 @@ class MenuPopup : public Popup {
 
   void Draw(Surface& screen) override {
     for (Level& level : levels_) DrawLevel(screen, level);
+  }
+
+  RECT Bounds() const override {
+    RECT all{};
+    for (const Level& level : levels_) all = UnionRects(all, level.box);
+    return all;
   }
 
   bool OnMouse(const InputEvent& e) override {

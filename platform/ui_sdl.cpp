@@ -1,15 +1,21 @@
-// The SDL2 presenter: one real window showing the screen surface scaled to
-// the window with its aspect kept; pointer positions come back in screen
-// pixels (SDL's logical size does the mapping).
+// The SDL2 presenter: every top-level window of the program is a desktop
+// window of its own showing its content at 1:1 (scaled only to fit the
+// display, or by a whole factor on a display twice its size). Pixels go
+// through SDL's software window surface, so no OpenGL driver is loaded, and
+// only the rectangles that changed are handed to the display. Pointer
+// positions come back in screen pixels of the program's one screen.
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <vector>
 #include <stdexcept>
 
 #include "platform/cp1252.h"
 #include "platform/ui_app.h"
-
+#include "platform/ui_fit.h"
+#include "platform/ui_window.h"
 namespace plat {
 
 namespace {
@@ -62,39 +68,48 @@ int ButtonOf(Uint8 b) {
   }
 }
 
+// One desktop window and how its content maps onto it.
+struct NativeWindow {
+  SDL_Window* window = nullptr;
+  Uint32 id = 0;
+  Form* form = nullptr;  // null: the popup
+  Form* owner = nullptr;
+  RECT content;
+  double scale = 1.0;
+  POINT offset;  // of the content in the window (full screen only)
+  std::string title;
+  Decoration decoration;
+  bool decorated = true;
+  bool centred = false;
+  bool decorationKnown = false;
+  int decorationChecks = 0;
+  bool fullscreen = false;
+  bool seen = false;
+  bool redrawAll = true;
+};
+
+// Until a window manager tells, a decorated window is taken to get this.
+constexpr Decoration kGuessedDecoration{1, 24, 1, 1};
+// Presents a new decorated window asks the window manager for its frame.
+constexpr int kDecorationChecks = 60;
+
 class SdlBackend : public Backend {
  public:
   SdlBackend() {
+    // Software window surfaces: a 2D game of this size needs no OpenGL
+    // driver, which would cost most of the memory and the start-up.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
-    App& app = App::Get();
-    width_ = app.ScreenWidth();
-    height_ = app.ScreenHeight();
-    int w = width_;
-    int h = height_;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-      // Fit the window to the desktop, keeping the screen's aspect.
-      double scale = std::min(1.0, std::min(usable.w / double(w), usable.h / double(h)));
-      w = static_cast<int>(w * scale);
-      h = static_cast<int>(h * scale);
-    }
-    window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
-    if (!window_) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) throw std::runtime_error(std::string("SDL renderer: ") + SDL_GetError());
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    MakeTexture();
     wakeEvent_ = SDL_RegisterEvents(1);
     SDL_StartTextInput();
   }
 
   ~SdlBackend() override {
     SDL_StopTextInput();
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
+    for (NativeWindow& n : windows_) SDL_DestroyWindow(n.window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
 
@@ -130,37 +145,246 @@ class SdlBackend : public Backend {
     SDL_WaitEventTimeout(nullptr, std::max(1, ms));
   }
 
-  void Present(const Surface& screen) override {
-    if (screen.width != width_ || screen.height != height_) {
-      width_ = screen.width;
-      height_ = screen.height;
-      MakeTexture();
-      shown_.clear();
+  void Present(const Surface&) override {}
+  void SetTitle(const std::string&) override {}
+  bool IsHeadless() const override { return false; }
+  bool ShowsDesktopWindows() const override { return true; }
+
+  void PresentWindows(const std::vector<DesktopWindow>& windows) override {
+    for (NativeWindow& n : windows_) n.seen = false;
+    for (const DesktopWindow& w : windows) {
+      NativeWindow* n = Find(w.form);
+      if (!n) n = Create(w);
+      if (!n) continue;
+      n->seen = true;
+      Update(*n, w);
     }
-    // The play tick recomposes an unchanged board 20 times a second; handing
-    // the same pixels to the GPU again would only cost time.
-    if (screen.pixels == shown_) return;
-    shown_ = screen.pixels;
-    SDL_UpdateTexture(texture_, nullptr, screen.pixels.data(), screen.width * 4);
-    Show();
+    for (NativeWindow& n : windows_) {
+      if (!n.seen) SDL_DestroyWindow(n.window);
+    }
+    windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const NativeWindow& n) { return !n.seen; }),
+                   windows_.end());
   }
 
-  void SetTitle(const std::string& title) override { SDL_SetWindowTitle(window_, Cp1252ToUtf8(title).c_str()); }
+  bool EnterFullscreen(Form* form, int width, int height) override {
+    NativeWindow* n = Find(form);
+    if (!n) return false;
+    int display = std::max(0, SDL_GetWindowDisplayIndex(n->window));
+    SDL_DisplayMode want{};
+    want.w = width;
+    want.h = height;
+    SDL_DisplayMode mode{};
+    if (!SDL_GetClosestDisplayMode(display, &want, &mode)) return false;
+    if (SDL_SetWindowDisplayMode(n->window, &mode) != 0) return false;
+    if (SDL_SetWindowFullscreen(n->window, SDL_WINDOW_FULLSCREEN) != 0) return false;
+    n->fullscreen = true;
+    Fit(*n, RECT{0, 0, mode.w, mode.h});
+    return true;
+  }
 
-  bool IsHeadless() const override { return false; }
+  void LeaveFullscreen(Form* form) override {
+    NativeWindow* n = Find(form);
+    if (!n || !n->fullscreen) return;
+    SDL_SetWindowFullscreen(n->window, 0);
+    n->fullscreen = false;
+    Fit(*n, Usable(*n));
+  }
+
+  int DisplayOf(Form* form) override {
+    NativeWindow* n = Find(form);
+    if (!n && !windows_.empty()) n = &windows_.front();
+    return n ? std::max(0, SDL_GetWindowDisplayIndex(n->window)) : 0;
+  }
 
  private:
-  void MakeTexture() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width_, height_);
-    SDL_RenderSetLogicalSize(renderer_, width_, height_);
+  NativeWindow* Find(Form* form) {
+    for (NativeWindow& n : windows_) {
+      if (n.form == form) return &n;
+    }
+    return nullptr;
   }
 
-  void Show() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+  NativeWindow* FindById(Uint32 id) {
+    for (NativeWindow& n : windows_) {
+      if (n.id == id) return &n;
+    }
+    return nullptr;
+  }
+
+  // The display the program's first window is on, else the first display.
+  int Display() const {
+    return windows_.empty() ? 0 : std::max(0, SDL_GetWindowDisplayIndex(windows_.front().window));
+  }
+
+  RECT Usable(const NativeWindow& n) const {
+    int display = n.window ? std::max(0, SDL_GetWindowDisplayIndex(n.window)) : Display();
+    SDL_Rect r{0, 0, 1024, 768};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) SDL_GetDisplayBounds(display, &r);
+    return RECT{r.x, r.y, r.x + r.w, r.y + r.h};
+  }
+
+  RECT DisplayBounds() const {
+    SDL_Rect r{0, 0, 1024, 768};
+    SDL_GetDisplayBounds(Display(), &r);
+    return RECT{r.x, r.y, r.x + r.w, r.y + r.h};
+  }
+
+  // Where the content's top-left goes on the desktop.
+  POINT Placement(const NativeWindow& n, SIZE size) {
+    if (!n.form) {
+      NativeWindow* owner = Find(n.owner);
+      if (owner) {
+        RECT oc = owner->content;
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(owner->window, &x, &y);
+        return POINT{x + owner->offset.x + static_cast<int>(std::lround((n.content.left - oc.left) * owner->scale)),
+                     y + owner->offset.y + static_cast<int>(std::lround((n.content.top - oc.top) * owner->scale))};
+      }
+    }
+    if (n.centred) return CentredPosition(size, n.decorated ? n.decoration : Decoration{}, Usable(n));
+    RECT d = DisplayBounds();
+    return POINT{d.left + n.content.left, d.top + n.content.top};
+  }
+
+  NativeWindow* Create(const DesktopWindow& w) {
+    NativeWindow n;
+    n.form = w.form;
+    n.owner = w.owner;
+    n.content = w.content;
+    n.decorated = w.decorated;
+    n.centred = w.centred;
+    n.decoration = w.decorated ? learned_ : Decoration{};
+    n.decorationKnown = !w.decorated || learnedKnown_;
+    NativeWindow* owner = Find(w.owner);
+    n.scale = w.form ? FitScale(w.content.Width(), w.content.Height(), n.decoration, Usable(n))
+                     : (owner ? owner->scale : 1.0);
+    SIZE size = ScaledSize(w.content.Width(), w.content.Height(), n.scale);
+    POINT at = Placement(n, size);
+    Uint32 flags = 0;
+    if (!w.decorated) flags |= SDL_WINDOW_BORDERLESS;
+    if (!w.inTaskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
+    if (!w.form) flags |= SDL_WINDOW_POPUP_MENU;
+    n.title = w.title;
+    n.window = SDL_CreateWindow(Cp1252ToUtf8(w.title).c_str(), at.x, at.y, size.cx, size.cy, flags);
+    if (!n.window) return nullptr;
+    n.id = SDL_GetWindowID(n.window);
+    if (w.modal && owner) {
+      SDL_SetWindowModalFor(n.window, owner->window);
+      SDL_RaiseWindow(n.window);
+    }
+    windows_.push_back(n);
+    return &windows_.back();
+  }
+
+  // Sizes the window for its content on area (the usable area, or the
+  // screen of a full-screen mode) and redraws it whole.
+  void Fit(NativeWindow& n, const RECT& area) {
+    int w = n.content.Width();
+    int h = n.content.Height();
+    if (n.fullscreen) {
+      n.scale = FitScale(w, h, Decoration{}, area);
+      SIZE size = ScaledSize(w, h, n.scale);
+      n.offset = POINT{std::max(0, (area.Width() - size.cx) / 2), std::max(0, (area.Height() - size.cy) / 2)};
+    } else {
+      n.scale = n.form ? FitScale(w, h, n.decorated ? n.decoration : Decoration{}, area) : n.scale;
+      n.offset = POINT{};
+      SIZE size = ScaledSize(w, h, n.scale);
+      SDL_SetWindowSize(n.window, size.cx, size.cy);
+      if (n.centred || !n.form) {
+        POINT at = Placement(n, size);
+        SDL_SetWindowPosition(n.window, at.x, at.y);
+      }
+    }
+    n.redrawAll = true;
+  }
+
+  void LearnDecoration(NativeWindow& n) {
+    if (n.decorationKnown || n.fullscreen) return;
+    if (++n.decorationChecks > kDecorationChecks) {
+      n.decorationKnown = true;
+      return;
+    }
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(n.window, &top, &left, &bottom, &right) != 0) return;
+    if (top == 0 && left == 0 && bottom == 0 && right == 0) return;
+    n.decorationKnown = true;
+    learned_ = Decoration{left, top, right, bottom};
+    learnedKnown_ = true;
+    bool same = n.decoration.left == left && n.decoration.top == top && n.decoration.right == right &&
+                n.decoration.bottom == bottom;
+    n.decoration = learned_;
+    if (!same) Fit(n, Usable(n));
+  }
+
+  void Update(NativeWindow& n, const DesktopWindow& w) {
+    if (w.title != n.title) {
+      n.title = w.title;
+      SDL_SetWindowTitle(n.window, Cp1252ToUtf8(w.title).c_str());
+    }
+    bool resized = w.content.Width() != n.content.Width() || w.content.Height() != n.content.Height();
+    bool moved = w.content.left != n.content.left || w.content.top != n.content.top;
+    n.content = w.content;
+    n.owner = w.owner;
+    if (resized) Fit(n, n.fullscreen ? RECT{0, 0, Width(n), Height(n)} : Usable(n));
+    if (moved && !resized && !n.centred && !n.fullscreen) {
+      POINT at = Placement(n, ScaledSize(w.content.Width(), w.content.Height(), n.scale));
+      SDL_SetWindowPosition(n.window, at.x, at.y);
+    }
+    LearnDecoration(n);
+    if (!w.pixels) return;
+    if (n.redrawAll) {
+      Draw(n, *w.pixels, {RECT{0, 0, w.pixels->width, w.pixels->height}});
+      n.redrawAll = false;
+    } else if (!w.damage.empty()) {
+      Draw(n, *w.pixels, w.damage);
+    }
+  }
+
+  int Width(const NativeWindow& n) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(n.window, &w, &h);
+    return w;
+  }
+  int Height(const NativeWindow& n) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(n.window, &w, &h);
+    return h;
+  }
+
+  // Hands the changed rectangles of the content to the window.
+  void Draw(NativeWindow& n, const Surface& pixels, const std::vector<RECT>& damage) {
+    SDL_Surface* target = SDL_GetWindowSurface(n.window);
+    if (!target) return;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.pixels.data()),
+                                                             pixels.width, pixels.height, 32, pixels.width * 4,
+                                                             SDL_PIXELFORMAT_RGB888);
+    if (!source) return;
+    std::vector<SDL_Rect> shown;
+    if (n.scale == 1.0 && n.offset.x == 0 && n.offset.y == 0) {
+      for (const RECT& r : damage) {
+        SDL_Rect from{r.left, r.top, r.Width(), r.Height()};
+        SDL_Rect to = from;
+        SDL_BlitSurface(source, &from, target, &to);
+        shown.push_back(from);
+      }
+    } else {
+      // Scaled or letterboxed: the whole content, so no seams show.
+      if (n.offset.x || n.offset.y) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+      SIZE size = ScaledSize(pixels.width, pixels.height, n.scale);
+      SDL_Rect to{n.offset.x, n.offset.y, size.cx, size.cy};
+      bool smooth = n.scale < 1.0 && target->format->format == source->format->format;
+      if (!smooth || SDL_SoftStretchLinear(source, nullptr, target, &to) != 0) SDL_BlitScaled(source, nullptr, target, &to);
+      shown.push_back(SDL_Rect{0, 0, target->w, target->h});
+    }
+    SDL_FreeSurface(source);
+    SDL_UpdateWindowSurfaceRects(n.window, shown.data(), static_cast<int>(shown.size()));
+  }
+
+  void MousePoint(const NativeWindow& n, int x, int y, InputEvent& out) const {
+    POINT p = ContentPoint(POINT{x - n.offset.x, y - n.offset.y}, n.scale);
+    out.x = n.content.left + p.x;
+    out.y = n.content.top + p.y;
+    out.form = n.form;
   }
 
   void Translate(const SDL_Event& e) {
@@ -169,25 +393,32 @@ class SdlBackend : public Backend {
       case SDL_QUIT:
         out.kind = InputKind::Quit;
         break;
-      case SDL_MOUSEMOTION:
+      case SDL_MOUSEMOTION: {
+        NativeWindow* n = FindById(e.motion.windowID);
+        if (!n) return;
         out.kind = InputKind::MouseMove;
-        out.x = e.motion.x;
-        out.y = e.motion.y;
+        MousePoint(*n, e.motion.x, e.motion.y, out);
         out.shift = ShiftState();
         break;
+      }
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
+      case SDL_MOUSEBUTTONUP: {
+        NativeWindow* n = FindById(e.button.windowID);
+        if (!n) return;
         out.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputKind::MouseDown : InputKind::MouseUp;
-        out.x = e.button.x;
-        out.y = e.button.y;
+        MousePoint(*n, e.button.x, e.button.y, out);
         out.button = ButtonOf(e.button.button);
         out.shift = ShiftState();
         if (!out.button) return;
         break;
-      case SDL_MOUSEWHEEL:
+      }
+      case SDL_MOUSEWHEEL: {
+        NativeWindow* n = FindById(e.wheel.windowID);
         out.kind = InputKind::Wheel;
         out.wheel = e.wheel.y;
+        out.form = n ? n->form : nullptr;
         break;
+      }
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         out.kind = e.type == SDL_KEYDOWN ? InputKind::KeyDown : InputKind::KeyUp;
@@ -205,21 +436,42 @@ class SdlBackend : public Backend {
         }
         return;
       }
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Show();
-        return;
+      case SDL_WINDOWEVENT: {
+        NativeWindow* n = FindById(e.window.windowID);
+        if (!n) return;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_EXPOSED:
+            SDL_UpdateWindowSurface(n->window);
+            return;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // A new window surface: every window is drawn again.
+            n->redrawAll = true;
+            App::Get().Invalidate();
+            return;
+          case SDL_WINDOWEVENT_CLOSE:
+            if (!n->form) return;
+            out.kind = InputKind::Quit;
+            out.form = n->form;
+            break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!n->form) return;
+            out.kind = InputKind::Activate;
+            out.form = n->form;
+            break;
+          default:
+            return;
+        }
+        break;
+      }
       default:
         return;
     }
     pending_.push_back(out);
   }
 
-  SDL_Window* window_ = nullptr;
-  std::vector<uint32_t> shown_;  // the pixels last handed to the texture
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  int width_ = 0;
-  int height_ = 0;
+  std::vector<NativeWindow> windows_;
+  Decoration learned_ = kGuessedDecoration;
+  bool learnedKnown_ = false;
   Uint32 wakeEvent_ = 0;
   std::deque<InputEvent> pending_;
 };

@@ -110,9 +110,19 @@ Control::~Control() {
   }
 }
 
-void Control::Changed() { App::Get().Invalidate(); }
+void Control::Changed() {
+  App& app = App::Get();
+  if (!form_ || kind_ == ControlKind::MenuItem) {
+    app.Invalidate();
+    return;
+  }
+  POINT o = ScreenOrigin();
+  app.Damage(form_, RECT{o.x, o.y, o.x + base_.width, o.y + base_.height});
+}
 
 void Control::Move(int left, int top, int width, int height) {
+  if (left == base_.left && top == base_.top && width == base_.width && height == base_.height) return;
+  Changed();  // where it was
   base_.left = left;
   base_.top = top;
   base_.width = std::max(0, width);
@@ -390,6 +400,12 @@ RECT Form::ClientRectOnScreen() const {
   return r;
 }
 
+RECT Form::ContentRectOnScreen() const {
+  RECT r = ClientRectOnScreen();
+  r.top -= MenuBarHeight();
+  return r;
+}
+
 int Form::ScaleWidth() const { return ClientRectOnScreen().Width(); }
 int Form::ScaleHeight() const { return ClientRectOnScreen().Height(); }
 
@@ -419,14 +435,14 @@ HDC Form::hDC() {
     dc_.Bind(&surface_);
     dc_.font = GetDefaultFont();
   }
-  App::Get().Invalidate();
+  App::Get().Damage(this, ClientRectOnScreen());
   return &dc_;
 }
 
 void Form::Cls() {
   ResizeSurface();
   surface_.Fill(ColorToPixel(backColor_));
-  App::Get().Invalidate();
+  App::Get().Damage(this, ClientRectOnScreen());
 }
 
 void Form::Refresh() {
@@ -657,12 +673,28 @@ void Form::Draw(Surface& screen) {
       }
     }
   }
-  if (HasMenuBar()) DrawMenuBarOf(*this, dc);
+  DrawBody(screen, POINT{0, 0}, RECT{0, 0, screen.width, screen.height});
+}
+
+void Form::DrawContent(Surface& target, const RECT& clip) {
+  ResizeSurface();
+  RECT content = ContentRectOnScreen();
+  DrawBody(target, POINT{-content.left, -content.top}, clip);
+}
+
+void Form::DrawBody(Surface& target, POINT shift, const RECT& clip) {
+  if (HasMenuBar()) {
+    Dc dc(target, shift, clip);
+    dc.font = GetDefaultFont();
+    DrawMenuBarOf(*this, dc);
+  }
   RECT client = ClientRectOnScreen();
-  if (client.IsEmpty()) return;
-  Dc clientDc(screen, POINT{client.left, client.top}, client);
+  OffsetRect(client, shift.x, shift.y);
+  RECT visible = IntersectRects(client, clip);
+  if (visible.IsEmpty()) return;
+  Dc clientDc(target, POINT{client.left, client.top}, visible);
   BitBlt(&clientDc, 0, 0, surface_.width, surface_.height, surface_, 0, 0, SRCCOPY);
-  DrawChildren(screen, children_, POINT{client.left, client.top}, IntersectRects(client, RECT{0, 0, screen.width, screen.height}));
+  DrawChildren(target, children_, POINT{client.left, client.top}, visible);
 }
 
 }  // namespace plat

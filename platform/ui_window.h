@@ -421,6 +421,7 @@ class Form {
   void SetKeyPreview(bool v) { keyPreview_ = v; }
   // Centred on the screen at every load (the default) or placed by Move.
   void SetCentered(bool v) { centered_ = v; }
+  bool Centered() const { return centered_; }
 
   // Outer size and place (frame included), pixels and twips.
   int Left() const { return left_; }
@@ -436,6 +437,8 @@ class Form {
   int ScaleWidth() const;
   int ScaleHeight() const;
   RECT ClientRectOnScreen() const;
+  // What a desktop window of the form shows: menu bar and client area.
+  RECT ContentRectOnScreen() const;
   RECT WindowRect() const { return RECT{left_, top_, left_ + width_, top_ + height_}; }
 
   // The kept image of the inner area: the program draws on it at any time
@@ -505,7 +508,11 @@ class Form {
   void RequestPaint() { paintPending_ = true; }
   bool PaintPending() const { return paintPending_; }
   void SendPaint();
+  // Onto the one screen, frame and all, at the form's place.
   void Draw(Surface& screen);
+  // The content alone, its top-left at target's (0, 0), within clip
+  // (target pixels).
+  void DrawContent(Surface& target, const RECT& clip);
   // Title bar, menu bar and client rectangles on the screen.
   RECT TitleBarRect() const;
   RECT MenuBarRect() const;
@@ -532,6 +539,8 @@ class Form {
  private:
   void Center();
   void ResizeSurface();
+  // Menu bar and client area, shifted by shift, within clip.
+  void DrawBody(Surface& target, POINT shift, const RECT& clip);
   void BuildSystemMenu();
   std::string caption_;
   BorderStyle border_ = BorderStyle::FixedSingle;

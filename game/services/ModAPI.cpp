@@ -17,7 +17,7 @@ void RemoveSystemMenuClose(plat::HWND window) {
   plat::HMENU menu = plat::GetSystemMenu(window, false);
   plat::RemoveMenu(menu, kClosePosition, plat::MF_BYPOSITION);
   plat::RemoveMenu(menu, kSeparatorPosition, plat::MF_BYPOSITION);
-  plat::App::Get().SetQuitHandler([window] { plat::SendMessage(window, plat::WM_CLOSE, 0, 0); });
+  plat::App::Get().SetQuitHandler([window] { plat::SendMessage(window, plat::WM_CLOSE, 0, 0); }, window);
 }
 
 void HideTaskbar() {
