@@ -44,6 +44,7 @@ int PictureBox::ScaleWidth() const { return std::max(0, Width() - 2 * BorderWidt
 int PictureBox::ScaleHeight() const { return std::max(0, Height() - 2 * BorderWidth()); }
 
 void PictureBox::FitImage(bool reset) {
+  ++version_;
   int w = ScaleWidth();
   int h = ScaleHeight();
   if (props_.picture) {
@@ -102,6 +103,7 @@ void PictureBox::SetBackColor(COLORREF c) {
 }
 
 HDC PictureBox::hDC() {
+  ++version_;
   Changed();
   return &dc_;
 }

@@ -55,9 +55,15 @@ class PictureBox : public Control {
   int ScaleHeight() const;
   // The kept image (named so as not to hide the Image control class in
   // forms) and a context drawing on it.
-  Surface& Canvas() { return image_; }
+  Surface& Canvas() {
+    ++version_;
+    return image_;
+  }
   const Surface& Canvas() const { return image_; }
   HDC hDC();
+  // Grows whenever the image may have changed (a context or the image
+  // handed out, a picture set, a new size): an equal count, equal pixels.
+  uint64_t Version() const { return version_; }
   // A copy of the kept image as a picture (VB's Image property).
   Picture Snapshot() const { return std::make_shared<const Surface>(image_); }
   // Back to the picture on the back colour.
@@ -78,6 +84,7 @@ class PictureBox : public Control {
 
  private:
   void FitImage(bool reset);
+  uint64_t version_ = 0;
   struct Props {
     Picture picture;
     bool autoRedraw = false;

@@ -7,7 +7,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <vector>
 #include <stdexcept>
@@ -105,9 +108,12 @@ class SdlBackend : public Backend {
       throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
     wakeEvent_ = SDL_RegisterEvents(1);
     SDL_StartTextInput();
+    // For the start-up and idle measurements (scripts/measure-desktop.sh).
+    if (const char* path = std::getenv("KORVANE_PRESENT_TRACE")) trace_ = std::fopen(path, "w");
   }
 
   ~SdlBackend() override {
+    if (trace_) std::fclose(trace_);
     SDL_StopTextInput();
     for (NativeWindow& n : windows_) SDL_DestroyWindow(n.window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -158,6 +164,7 @@ class SdlBackend : public Backend {
       if (!n) continue;
       n->seen = true;
       Update(*n, w);
+      if (trace_) Trace(w);
     }
     for (NativeWindow& n : windows_) {
       if (!n.seen) SDL_DestroyWindow(n.window);
@@ -469,6 +476,20 @@ class SdlBackend : public Backend {
     pending_.push_back(out);
   }
 
+  // One line per window presented with changes: wall-clock microseconds,
+  // changed pixels, title.
+  void Trace(const DesktopWindow& w) {
+    long long area = 0;
+    for (const RECT& r : w.damage) area += static_cast<long long>(r.Width()) * r.Height();
+    if (area == 0) return;
+    long long us = std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+    std::fprintf(trace_, "%lld %lld %s\n", us, area, Cp1252ToUtf8(w.title).c_str());
+    std::fflush(trace_);
+  }
+
+  std::FILE* trace_ = nullptr;
   std::vector<NativeWindow> windows_;
   Decoration learned_ = kGuessedDecoration;
   bool learnedKnown_ = false;

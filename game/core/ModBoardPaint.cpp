@@ -237,7 +237,88 @@ void DrawTileNumber(int x, int y, const std::string& letter, int digit) {
   BitBlt(WorkWindow().PicWork.hDC(), x, y, 20, 8, SpritesWindow().PicNumbers.hDC(), i * 21 + 1, 1, SRCAND);
 }
 
+namespace {
+
+// What a play repaint shows and counts. The tick repaints 20 times a
+// second; one whose inputs equal the last repaint's reuses it, since its
+// pixels, free lists and counts would be the same.
+struct PlayPaintInputs {
+  std::vector<int16_t> grid;
+  std::vector<std::string> codes;
+  std::vector<int16_t> marks;      // selection, hover, hint, highlight style, numbers
+  std::vector<uint64_t> pictures;  // versions of every picture it reads or writes
+  bool operator==(const PlayPaintInputs&) const = default;
+};
+
+std::vector<uint64_t> PlayPaintPictures() {
+  FrmSprites& s = SpritesWindow();
+  return {CleanWindow().PicClean.Version(), WorkWindow().PicWork.Version(), MainWindow().PicMain.Version(),
+          s.PicShadow.Version(),            s.PicTileSet.Version(),         s.PicNumbers.Version(),
+          s.PicSel.Version()};
+}
+
+PlayPaintInputs CurrentPlayPaintInputs() {
+  PlayPaintInputs in;
+  in.grid.reserve((kLastColumn + 1) * (kLastRow + 1) * kTopLayer);
+  for (int c = 0; c <= kLastColumn; ++c)
+    for (int r = 0; r <= kLastRow; ++r)
+      for (int l = 0; l <= kLastLayer; ++l) {
+        in.grid.push_back(boardGrid[c][r][l]);
+        if (l >= 1 && l <= kTopLayer) in.codes.push_back(boardGrid[c][r][l] == 1 ? tileCodeGrid[c][r][l] : "");
+      }
+  in.marks = {static_cast<int16_t>(selActive), selCol, selRow, selLayer, static_cast<int16_t>(hoverActive),
+              hoverCol, hoverRow, hoverLayer, static_cast<int16_t>(hintActive), hintFirst.col, hintFirst.row,
+              hintFirst.layer, hintSecond.col, hintSecond.row, hintSecond.layer, parameters.highlightStyle,
+              static_cast<int16_t>(parameters.showNumbers), static_cast<int16_t>(boardWidth),
+              static_cast<int16_t>(boardHeight)};
+  in.pictures = PlayPaintPictures();
+  return in;
+}
+
+// The last repaint: its inputs and what it found.
+struct PlayPaint {
+  PlayPaintInputs inputs;
+  std::vector<std::string> codes;
+  std::vector<int16_t> cols, rows, layers;
+  int16_t tally = 0;
+  int16_t moves = 0;
+};
+PlayPaint lastPlayPaint;
+
+void ShowPlayCounts() {
+  FrmMain& frm = MainWindow();
+  frm.lblCountTiles.SetCaption(std::to_string(paintTally));
+  frm.lblMoves.SetCaption(std::to_string(movesAvailable));
+  frm.lblTime.SetCaption(ClockText(elapsedSeconds));
+}
+
+}  // namespace
+
 void PaintPlayBoard() {
+  PlayPaintInputs inputs = CurrentPlayPaintInputs();
+  PlayPaint& last = lastPlayPaint;
+  if (inputs == last.inputs) {
+    freeCodes = last.codes;
+    freeCols = last.cols;
+    freeRows = last.rows;
+    freeLayers = last.layers;
+    paintTally = last.tally;
+    movesAvailable = last.moves;
+    ShowPlayCounts();
+    return;
+  }
+  RepaintPlayBoard();
+  last.inputs = std::move(inputs);
+  last.inputs.pictures = PlayPaintPictures();
+  last.codes = freeCodes;
+  last.cols = freeCols;
+  last.rows = freeRows;
+  last.layers = freeLayers;
+  last.tally = paintTally;
+  last.moves = movesAvailable;
+}
+
+void RepaintPlayBoard() {
   ClearWorkBuffer();
   movesAvailable = 0;
   freeCodes.assign(1, std::string());
@@ -275,10 +356,7 @@ void PaintPlayBoard() {
   }
   paintTally = count;
   movesAvailable = CountAvailableMoves(freeCodes);
-  FrmMain& frm = MainWindow();
-  frm.lblCountTiles.SetCaption(std::to_string(count));
-  frm.lblMoves.SetCaption(std::to_string(movesAvailable));
-  frm.lblTime.SetCaption(ClockText(elapsedSeconds));
+  ShowPlayCounts();
   PresentBoard();
 }
 

@@ -103,8 +103,12 @@ extern std::vector<int16_t> freeLayers;
 
 // Redraws a running mahjongg game: tiles, selection, hover and hint
 // highlights; rebuilds the free-tile lists, paintTally and movesAvailable;
-// updates the tile, move and time labels; shows the board.
+// updates the tile, move and time labels; shows the board. A repaint whose
+// inputs (board, codes, selection, hover, hint, highlight style, numbers,
+// the pictures it uses) equal the last one's only updates the labels.
 void PaintPlayBoard();
+// The same, always drawn afresh.
+void RepaintPlayBoard();
 // One hit area per tile (imgTile 1..N in paint order over layers 1-6),
 // tagged "(cc,rr,l)". The caller has unloaded the earlier ones.
 void CreateTileHotspots();
