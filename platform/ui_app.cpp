@@ -92,16 +92,16 @@ const Surface& App::ComposeScreen() {
 
 namespace {
 
-template <class T>
-T* EntryOf(std::vector<std::pair<Form*, T>>& list, Form* form) {
+template <class List>
+auto EntryOf(List& list, Form* form) -> decltype(&list.begin()->second) {
   for (auto& [f, value] : list) {
     if (f == form) return &value;
   }
   return nullptr;
 }
 
-template <class T>
-void DropEntry(std::vector<std::pair<Form*, T>>& list, Form* form) {
+template <class List>
+void DropEntry(List& list, Form* form) {
   list.erase(std::remove_if(list.begin(), list.end(), [form](const auto& e) { return e.first == form; }), list.end());
 }
 

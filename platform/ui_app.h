@@ -13,6 +13,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -127,6 +128,9 @@ class Backend {
   virtual void LeaveFullscreen(Form* form) {}
   // Index of the display the form's desktop window is on.
   virtual int DisplayOf(Form* form) { return 0; }
+  // Names the next present that shows changes in the present trace (the
+  // start-up measurement); nothing without a trace.
+  virtual void MarkNextPresent(const char* label) {}
 };
 
 // The SDL2 presenter: a desktop window per top-level window, software
@@ -219,6 +223,11 @@ class App {
   // SC_CLOSE, others ignore it, as does a form below a modal one.
   void RequestClose(Form* form);
 
+  // See Backend::MarkNextPresent.
+  void MarkNextPresent(const char* label) {
+    if (backend_) backend_->MarkNextPresent(label);
+  }
+
   // Marks every window as changed so the next pump presents it.
   void Invalidate() {
     dirty_ = true;
@@ -280,7 +289,9 @@ class App {
   // What changed per form since the desktop windows were last composed.
   std::vector<std::pair<Form*, std::vector<RECT>>> damage_;
   bool damageAll_ = true;
-  std::vector<std::pair<Form*, Surface>> views_;  // each form's content at 1:1
+  // Each form's content at 1:1; a list, so the windows handed out keep
+  // pointing at their pixels while views are added.
+  std::list<std::pair<Form*, Surface>> views_;
   Surface popupScratch_;
   Surface popupView_;
 

@@ -350,5 +350,231 @@ TEST(UiForm, SizesInTwipsFrameAndCentring) {
   EXPECT_EQ(frm.ScaleHeight(), 743 - 6 - Form::kTitleHeight);
 }
 
+// ---------------------------------------------------------------- desktop windows
+
+class FrmDeskMain : public Form {
+ public:
+  MenuItem mnuGame{this, "mnuGame"};
+  CommandButton cmdGo{this, "cmdGo"};
+  int clicks = 0;
+  FrmDeskMain() {
+    SetCaption("Main");
+    SetSize(400, 300);
+    mnuGame.SetCaption("&Game");
+    cmdGo.Move(10, 10, 80, 24);
+    cmdGo.Click = [this] { ++clicks; };
+  }
+};
+
+class FrmDeskSplash : public Form {
+ public:
+  FrmDeskSplash() {
+    SetCaption("Splash");
+    SetBorderStyle(BorderStyle::None);
+    SetShowInTaskbar(false);
+    SetSize(200, 100);
+    SetBackColor(RGB(200, 0, 0));
+  }
+};
+
+const DesktopWindow* WindowOf(const std::vector<DesktopWindow>& windows, const std::string& title) {
+  for (const DesktopWindow& w : windows) {
+    if (w.form && w.title == title) return &w;
+  }
+  return nullptr;
+}
+
+// The window's pixels are what the one screen shows of the form's content.
+void ExpectSameAsScreen(Headless& hl, const DesktopWindow& w) {
+  const Surface& screen = hl.Screen();
+  int wrong = 0;
+  for (int y = 0; y < w.content.Height(); ++y)
+    for (int x = 0; x < w.content.Width(); ++x)
+      if (w.pixels->At(x, y) != screen.At(w.content.left + x, w.content.top + y)) ++wrong;
+  EXPECT_EQ(wrong, 0) << w.title;
+}
+
+TEST(UiDesktopWindows, EveryVisibleFormIsAWindowOfItsOwnShowingItsContentAtOneToOne) {
+  Headless hl;
+  FrmDeskMain main;
+  FrmDeskSplash splash;
+  main.Show();
+  splash.Move(0, 0);  // beside the main window on the one screen
+  splash.Show();
+  std::vector<DesktopWindow> windows = App::Get().ComposeDesktopWindows();
+  ASSERT_EQ(windows.size(), 2u);
+  const DesktopWindow* m = WindowOf(windows, "Main");
+  const DesktopWindow* s = WindowOf(windows, "Splash");
+  ASSERT_TRUE(m && s);
+  // The main window: its menu bar and client area, the desktop's frame.
+  EXPECT_EQ(m->content.Width(), main.ScaleWidth());
+  EXPECT_EQ(m->content.Height(), main.ScaleHeight() + Form::kMenuBarHeight);
+  EXPECT_TRUE(m->decorated && m->inTaskbar && m->centred && !m->modal);
+  ExpectSameAsScreen(hl, *m);
+  // The borderless splash: no frame, not in the taskbar, all red.
+  EXPECT_EQ(s->content.Width(), 200);
+  EXPECT_EQ(s->content.Height(), 100);
+  EXPECT_FALSE(s->decorated || s->inTaskbar || s->centred);
+  EXPECT_EQ(s->pixels->At(100, 50), 0xC80000u);
+
+  // A message box over both: modal above the splash, the top form below it.
+  int answer = 0;
+  hl.Script({[&] {
+    std::vector<DesktopWindow> during = App::Get().ComposeDesktopWindows();
+    ASSERT_EQ(during.size(), 3u);
+    const DesktopWindow& box = during.back();
+    EXPECT_EQ(box.title, "Sure?");
+    EXPECT_TRUE(box.modal && box.decorated);
+    EXPECT_EQ(box.owner, &splash);
+    ExpectSameAsScreen(hl, box);
+    hl.Key(VK_RETURN);
+  }});
+  answer = MsgBox("Go on?", vbOKCancel, "Sure?");
+  EXPECT_EQ(answer, vbOK);
+
+  // Gone windows are gone; hidden ones too.
+  splash.Unload();
+  windows = App::Get().ComposeDesktopWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_EQ(windows[0].form, &main);
+  main.Hide();
+  EXPECT_TRUE(App::Get().ComposeDesktopWindows().empty());
+}
+
+InputEvent WindowEvent(InputKind kind, Form& form, POINT screen = POINT{}) {
+  InputEvent e;
+  e.kind = kind;
+  e.form = &form;
+  e.x = screen.x;
+  e.y = screen.y;
+  e.button = vbLeftButton;
+  return e;
+}
+
+TEST(UiDesktopWindows, AModalWindowIgnoresPressesAndCloseRequestsToItsOwner) {
+  Headless hl;
+  FrmDeskMain main;
+  int quits = 0;
+  App::Get().SetQuitHandler([&] { ++quits; }, &main);
+  main.Show();
+  Form dialog;
+  dialog.SetCaption("Dialog");
+  dialog.SetSize(150, 80);
+  dialog.Move(0, 0);  // over the button on the one screen: the window tells them apart
+  POINT go = hl.ScreenPoint(main.cmdGo, 5, 5);
+  auto pressGo = [&] {
+    hl.Send(WindowEvent(InputKind::MouseDown, main, go));
+    hl.Send(WindowEvent(InputKind::MouseUp, main, go));
+  };
+  hl.Script({[&] {
+               pressGo();
+               hl.Send(WindowEvent(InputKind::Quit, main));
+               hl.Send(WindowEvent(InputKind::Activate, main));
+             },
+             [&] {
+               EXPECT_EQ(main.clicks, 0);
+               EXPECT_EQ(quits, 0);
+               EXPECT_EQ(App::Get().ActiveForm(), &dialog);
+               // Its own close button closes the dialog.
+               hl.Send(WindowEvent(InputKind::Quit, dialog));
+             }});
+  dialog.ShowModal();
+  EXPECT_FALSE(dialog.IsLoaded());
+  // Free again: the press reaches the button, the close the exit.
+  pressGo();
+  hl.Send(WindowEvent(InputKind::Quit, main));
+  hl.Pump();
+  EXPECT_EQ(main.clicks, 1);
+  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(main.IsLoaded());
+}
+
+TEST(UiDesktopWindows, CloseRequestsGoToEachWindowsOwnClosePath) {
+  Headless hl;
+  // A form with a close box unloads; one whose close was removed stays.
+  Form plain;
+  plain.SetCaption("Plain");
+  plain.Show();
+  Form noClose;
+  noClose.SetCaption("No close");
+  RemoveMenu(GetSystemMenu(&noClose, false), SC_CLOSE, MF_BYCOMMAND);
+  noClose.Show();
+  hl.Send(WindowEvent(InputKind::Quit, noClose));
+  hl.Send(WindowEvent(InputKind::Quit, plain));
+  hl.Pump();
+  EXPECT_FALSE(plain.IsLoaded());
+  EXPECT_TRUE(noClose.IsLoaded());
+  // A message box answers its escape answer; a Yes/No box has no close.
+  hl.Script({[&] { hl.Send(WindowEvent(InputKind::Quit, *App::Get().ActiveForm())); }});
+  EXPECT_EQ(MsgBox("Save?", vbOKCancel), vbCancel);
+  hl.Script({[&] { hl.Send(WindowEvent(InputKind::Quit, *App::Get().ActiveForm())); },
+             [&] {
+               EXPECT_EQ(App::Get().ActiveForm()->Caption(), "Quit?");
+               hl.Key(VK_RETURN);
+             }});
+  EXPECT_EQ(MsgBox("Really?", vbYesNo, "Quit?"), vbYes);
+}
+
+TEST(UiDesktopWindows, ADropDownIsABorderlessWindowOfItsOwnShownWhole) {
+  Headless hl;
+  FrmDeskMain main;
+  MenuItem mnuNew(&main.mnuGame, "mnuNew");
+  mnuNew.SetCaption("&New");
+  MenuItem mnuQuit(&main.mnuGame, "mnuQuit");
+  mnuQuit.SetCaption("&Quit");
+  main.SetSize(160, 60);  // the drop-down is taller than the window
+  main.Show();
+  App::Get().OpenMenuBarItem(&main, &main.mnuGame);
+  std::vector<DesktopWindow> windows = App::Get().ComposeDesktopWindows();
+  ASSERT_EQ(windows.size(), 2u);
+  const DesktopWindow& drop = windows.back();
+  EXPECT_EQ(drop.form, nullptr);
+  EXPECT_EQ(drop.owner, &main);
+  EXPECT_FALSE(drop.decorated || drop.inTaskbar);
+  EXPECT_EQ(drop.content, App::Get().ActivePopup()->Bounds());
+  EXPECT_GT(drop.content.bottom, windows[0].content.bottom);
+  ExpectSameAsScreen(hl, drop);
+  App::Get().ClosePopup();
+  EXPECT_EQ(App::Get().ComposeDesktopWindows().size(), 1u);
+}
+
+class FrmDeskTick : public Form {
+ public:
+  PictureBox picBoard{this, "picBoard"};
+  Label lblClock{this, "lblClock"};
+  FrmDeskTick() {
+    SetBorderStyle(BorderStyle::None);
+    SetSize(300, 200);
+    picBoard.Move(0, 0, 200, 150);
+    lblClock.Move(210, 160, 60, 16);
+    lblClock.SetCaption("00:00");
+  }
+};
+
+TEST(UiDesktopWindows, DamageIsWhatChangedAndNothingWhenNothingDid) {
+  Headless hl;
+  FrmDeskTick frm;
+  frm.Show();
+  App& app = App::Get();
+  ASSERT_EQ(app.ComposeDesktopWindows()[0].damage, (std::vector<RECT>{RECT{0, 0, 300, 200}}));
+  // A tick that sets the same caption and moves nothing.
+  frm.lblClock.SetCaption("00:00");
+  frm.lblClock.Move(210, 160, 60, 16);
+  EXPECT_TRUE(app.ComposeDesktopWindows()[0].damage.empty());
+  // The clock: its label alone, drawn with the new text.
+  frm.lblClock.SetCaption("00:01");
+  std::vector<DesktopWindow> windows = app.ComposeDesktopWindows();
+  EXPECT_EQ(windows[0].damage, (std::vector<RECT>{RECT{210, 160, 270, 176}}));
+  ExpectSameAsScreen(hl, windows[0]);
+  // Drawing on the board: the board; moving a label: where it was and is.
+  BitBlt(frm.picBoard.hDC(), 0, 0, 10, 10, nullptr, 0, 0, WHITENESS);
+  frm.lblClock.Move(220, 160, 60, 16);
+  windows = app.ComposeDesktopWindows();
+  EXPECT_EQ(windows[0].damage,
+            (std::vector<RECT>{RECT{0, 0, 200, 150}, RECT{210, 160, 270, 176}, RECT{220, 160, 280, 176}}));
+  ExpectSameAsScreen(hl, windows[0]);
+  EXPECT_EQ(windows[0].pixels->At(5, 5), 0xFFFFFFu);
+}
+
 }  // namespace
 }  // namespace plat

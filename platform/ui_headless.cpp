@@ -131,6 +131,8 @@ void Headless::MoveOver(const Control& control, int x, int y) {
   MoveTo(p.x, p.y);
 }
 
+void Headless::Send(const InputEvent& event) { backend_->Push(event); }
+
 void Headless::Key(int virtualKey, int shift) {
   InputEvent e;
   e.kind = InputKind::KeyDown;

@@ -53,6 +53,9 @@ class Headless {
   void Type(const std::string& cp1252);     // one Char event per byte
   void Quit();                              // the real window's close box
   void Wheel(int delta);
+  // Any event as a desktop window would send it (a close request or a
+  // press in a given form's window).
+  void Send(const InputEvent& event);
   // Runs what is queued (DoEvents).
   void Pump();
 

@@ -155,6 +155,9 @@ class SdlBackend : public Backend {
   void SetTitle(const std::string&) override {}
   bool IsHeadless() const override { return false; }
   bool ShowsDesktopWindows() const override { return true; }
+  void MarkNextPresent(const char* label) override {
+    if (trace_ && mark_.empty()) mark_ = label;
+  }
 
   void PresentWindows(const std::vector<DesktopWindow>& windows) override {
     for (NativeWindow& n : windows_) n.seen = false;
@@ -477,7 +480,7 @@ class SdlBackend : public Backend {
   }
 
   // One line per window presented with changes: wall-clock microseconds,
-  // changed pixels, title.
+  // changed pixels, the mark if any, title.
   void Trace(const DesktopWindow& w) {
     long long area = 0;
     for (const RECT& r : w.damage) area += static_cast<long long>(r.Width()) * r.Height();
@@ -485,11 +488,14 @@ class SdlBackend : public Backend {
     long long us = std::chrono::duration_cast<std::chrono::microseconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
-    std::fprintf(trace_, "%lld %lld %s\n", us, area, Cp1252ToUtf8(w.title).c_str());
+    std::fprintf(trace_, "%lld %lld %s%s\n", us, area, mark_.empty() ? "" : ("[" + mark_ + "] ").c_str(),
+                 Cp1252ToUtf8(w.title).c_str());
+    mark_.clear();
     std::fflush(trace_);
   }
 
   std::FILE* trace_ = nullptr;
+  std::string mark_;
   std::vector<NativeWindow> windows_;
   Decoration learned_ = kGuessedDecoration;
   bool learnedKnown_ = false;

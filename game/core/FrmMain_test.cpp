@@ -408,6 +408,50 @@ TEST_F(MainWindowTest, PlaysADealtTraditionalBoardToTheWin) {
   EXPECT_EQ(wins_.size(), 1u);
 }
 
+// The main window's changes since the last look, in its content pixels.
+std::vector<plat::RECT> MainWindowDamage(FrmMain& frm) {
+  for (const plat::DesktopWindow& w : plat::App::Get().ComposeDesktopWindows())
+    if (w.form == &frm) return w.damage;
+  ADD_FAILURE() << "no desktop window for the main window";
+  return {};
+}
+
+plat::RECT ContentRectOf(FrmMain& frm, const plat::Control& c) {
+  plat::POINT o = c.ScreenOrigin();
+  plat::RECT content = frm.ContentRectOnScreen();
+  return plat::RECT{o.x - content.left, o.y - content.top, o.x - content.left + c.Width(),
+                    o.y - content.top + c.Height()};
+}
+
+// Idle, the tick repaints an unchanged board: nothing to show. The clock
+// shows its label alone; a pair taken shows the board again, drawn as a
+// fresh repaint draws it.
+TEST_F(MainWindowTest, TheTickShowsOnlyWhatChanged) {
+  FrmMain& frm = StartThemedEdition();
+  Tick(200);  // past the skin's first paint
+  MainWindowDamage(frm);
+  int32_t clock = elapsedSeconds;
+  while (elapsedSeconds == clock) {
+    Tick();
+    EXPECT_TRUE(MainWindowDamage(frm).empty());
+  }
+  Tick();  // the play tick shows the new time
+  EXPECT_EQ(MainWindowDamage(frm), (std::vector<plat::RECT>{ContentRectOf(frm, frm.lblTime)}));
+
+  TakeFirstPair(frm);
+  Tick();
+  std::vector<plat::RECT> damage = MainWindowDamage(frm);
+  plat::RECT board = ContentRectOf(frm, frm.PicMain);
+  EXPECT_TRUE(std::any_of(damage.begin(), damage.end(),
+                          [&](const plat::RECT& r) { return plat::IntersectRects(r, board) == board; }));
+  std::vector<std::string> freeAfterTick = freeCodes;
+  const std::vector<uint32_t> shown = frm.PicMain.Canvas().pixels;
+  RepaintPlayBoard();
+  EXPECT_EQ(frm.PicMain.Canvas().pixels, shown);
+  EXPECT_EQ(freeCodes, freeAfterTick);
+  EXPECT_EQ(frm.lblCountTiles.Caption(), "142");
+}
+
 TEST_F(MainWindowTest, AClickActsOnTheHitAreaClickedNotOnAStaleHover) {
   FrmMain& frm = StartThemedEdition();
   Tick();

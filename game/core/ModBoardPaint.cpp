@@ -185,6 +185,7 @@ void PresentBoard() {
   plat::PictureBox& board = MainWindow().PicMain;
   BitBlt(board.hDC(), 0, 0, boardWidth, boardHeight, WorkWindow().PicWork.hDC(), 0, 0, SRCCOPY);
   board.Refresh();
+  plat::App::Get().MarkNextPresent("board");
 }
 
 void ClearPreviewBuffer() {
