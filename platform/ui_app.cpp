@@ -112,7 +112,9 @@ constexpr size_t kMaxDamageRects = 16;
 
 void App::Damage(Form* form, const RECT& screenRect) {
   dirty_ = true;
-  if (damageAll_ || screenRect.IsEmpty() || !form) return;
+  // A hidden form (a buffer or a sprite sheet) shows nothing; showing it
+  // composes it whole.
+  if (damageAll_ || screenRect.IsEmpty() || !form || !form->IsVisible()) return;
   std::vector<RECT>* rects = EntryOf(damage_, form);
   if (!rects) {
     damage_.emplace_back(form, std::vector<RECT>());

@@ -1,5 +1,7 @@
-// The play tick redraws the whole board every 50 ms: this measures one
-// repaint of a full Traditional board (144 tiles, labels on).
+// The play tick repaints the board every 50 ms. Measured on a full
+// Traditional board (144 tiles, labels on): the tick as the game runs it
+// (inputs unchanged, so the last repaint is reused), a repaint drawn afresh,
+// and a plain copy of the 933 x 677 board picture to compare them with.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -25,8 +27,9 @@ void LoadSheet(plat::PictureBox& box, const char* file) {
   if (!box.LoadPicture(plat::ProgramPath(file))) std::abort();
 }
 
-void BM_PaintPlayBoardTraditional(benchmark::State& state) {
-  plat::Headless hl;
+// Each benchmark sets up its own game: windows, pictures, a fixed deal, and
+// the clock seeding back for whatever runs next.
+void SetUpTraditionalGame() {
   ResetHiddenWindows();
   CreateMainWindow(MainWindowDesign::Themed);
   plat::SetProgramFolder(RunFolder());
@@ -40,9 +43,15 @@ void BM_PaintPlayBoardTraditional(benchmark::State& state) {
   if (!LoadLayoutFile("Traditional.lay")) std::abort();
   plat::SeedRandomForTests(7);
   if (!DealTiles()) std::abort();
+  plat::ReleaseRandomSeed();
   plat::SetProgramFolder("");
   parameters.showNumbers = kTrue;
   parameters.highlightStyle = 3;
+}
+
+void BM_PaintPlayBoardTraditional(benchmark::State& state) {
+  plat::Headless hl;
+  SetUpTraditionalGame();
   for (auto _ : state) {
     PaintPlayBoard();
     benchmark::DoNotOptimize(movesAvailable);
@@ -50,5 +59,28 @@ void BM_PaintPlayBoardTraditional(benchmark::State& state) {
   state.counters["tiles"] = paintTally;
 }
 BENCHMARK(BM_PaintPlayBoardTraditional)->Unit(benchmark::kMicrosecond);
+
+void BM_RepaintPlayBoardTraditional(benchmark::State& state) {
+  plat::Headless hl;
+  SetUpTraditionalGame();
+  for (auto _ : state) {
+    RepaintPlayBoard();
+    benchmark::DoNotOptimize(movesAvailable);
+  }
+  state.counters["tiles"] = paintTally;
+}
+BENCHMARK(BM_RepaintPlayBoardTraditional)->Unit(benchmark::kMicrosecond);
+
+// The yardstick: one copy of the whole board picture.
+void BM_PlainBoardCopy(benchmark::State& state) {
+  plat::Headless hl;
+  SetUpTraditionalGame();
+  for (auto _ : state) {
+    ClearWorkBuffer();
+    benchmark::DoNotOptimize(WorkWindow().PicWork.Canvas().pixels.data());
+  }
+  state.counters["pixels"] = boardWidth * boardHeight;
+}
+BENCHMARK(BM_PlainBoardCopy)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -20,7 +20,10 @@ std::string LayoutsFolder() {
   return folder + "/Layouts";
 }
 
+// Each benchmark starts from its own state: the shipped layout and the
+// clock seeding the game deals with (not a seed another one left fixed).
 bool LoadShipped(const std::string& fileName) {
+  plat::ReleaseRandomSeed();
   ResetBoard();
   SetDefaultParameters();
   int16_t tiles = 0;
