@@ -1,6 +1,9 @@
 // End-to-end check of the windowing layer: one window with a few controls.
 //
-//   ui_e2e --headless <shot.png>           the scene, clicked by a script
+//   ui_e2e --headless <shot.png> <window.png>
+//                                          the scene, clicked by a script;
+//                                          window.png: what the window's own
+//                                          desktop window shows before
 //   ui_e2e --sdl <shot.png> <ready.txt>    the same scene in a real window;
 //                                          writes the button's centre (window
 //                                          pixels) to ready.txt and waits for
@@ -8,7 +11,8 @@
 //
 // Either way a click on the button changes the status label, saves the
 // screen as PNG and ends with code 0; the SDL run ends with code 3 when no
-// click comes within 20 seconds. The two PNGs must be identical.
+// click comes within 20 seconds. The two screens must be identical, and a
+// capture of the real window must equal window.png.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -94,10 +98,10 @@ class FrmCheck : public Form {
     tmrReady.Tick = [this] {
       tmrReady.SetEnabled(false);
       if (readyPath.empty()) return;
-      RECT client = ClientRectOnScreen();
+      RECT content = ContentRectOnScreen();
       POINT o = cmdPress.ScreenOrigin();
-      std::ofstream(readyPath) << o.x + cmdPress.Width() / 2 << " " << o.y + cmdPress.Height() / 2 << "\n";
-      (void)client;
+      std::ofstream(readyPath) << o.x - content.left + cmdPress.Width() / 2 << " "
+                               << o.y - content.top + cmdPress.Height() / 2 << "\n";
     };
     tmrGiveUp.Tick = [] { End(3); };
   }
@@ -115,23 +119,28 @@ class FrmCheck : public Form {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: ui_e2e --headless <shot.png> | --sdl <shot.png> <ready.txt>\n");
+  std::fprintf(stderr, "usage: ui_e2e --headless <shot.png> <window.png> | --sdl <shot.png> <ready.txt>\n");
   return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) return Usage();
+  if (argc < 4) return Usage();
   std::string mode = argv[1];
   if (mode == "--headless") {
     Headless hl;
     FrmCheck frm;
     frm.shotPath = argv[2];
-    hl.Script({[&] { hl.Click(frm.cmdPress); }});
+    std::string windowPath = argv[3];
+    hl.Script({[&] {
+      for (const DesktopWindow& w : App::Get().ComposeDesktopWindows())
+        if (w.form == &frm && !SavePng(*w.pixels, windowPath)) End(4);
+      hl.Click(frm.cmdPress);
+    }});
     return RunProgram([&] { frm.Show(); });
   }
-  if (mode == "--sdl" && argc >= 4) {
+  if (mode == "--sdl") {
     FrmCheck frm;
     frm.shotPath = argv[2];
     frm.readyPath = argv[3];

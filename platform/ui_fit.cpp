@@ -5,18 +5,22 @@
 
 namespace plat {
 
-double FitScale(int width, int height, const Decoration& d, const RECT& usable) {
+int DisplayFactor(SIZE screen, const RECT& usable) {
+  if (screen.cx <= 0 || screen.cy <= 0) return 1;
+  return std::max(1, std::min(usable.Width() / screen.cx, usable.Height() / screen.cy));
+}
+
+double FitScale(int width, int height, const Decoration& d, const RECT& usable, int factor) {
   if (width <= 0 || height <= 0) return 1.0;
   int roomW = usable.Width() - d.left - d.right;
   int roomH = usable.Height() - d.top - d.bottom;
   if (roomW <= 0 || roomH <= 0) return 1.0;
+  // The largest whole factor up to the display's that fits.
+  for (int f = std::max(1, factor); f >= 2; --f) {
+    if (width * f <= roomW && height * f <= roomH) return f;
+  }
   if (width > roomW || height > roomH) return std::min(double(roomW) / width, double(roomH) / height);
-  int outerW = width + d.left + d.right;
-  int outerH = height + d.top + d.bottom;
-  int factor = std::min(usable.Width() / outerW, usable.Height() / outerH);
-  // The whole factor that still fits with the decoration.
-  while (factor >= 2 && (width * factor > roomW || height * factor > roomH)) --factor;
-  return factor >= 2 ? factor : 1.0;
+  return 1.0;
 }
 
 SIZE ScaledSize(int width, int height, double scale) {

@@ -33,12 +33,17 @@ TEST(UiFit, ScaleOnTheUsualDisplays) {
       {"themed on 1024 x 768", kThemedW, kThemedH, kNone, {0, 0, 1024, 768}, 1.0},
       {"themed on 1366 x 768", kThemedW, kThemedH, kNone, {0, 0, 1366, 768}, 1.0},
       {"themed on 1920 x 1080", kThemedW, kThemedH, kNone, {0, 0, 1920, 1080}, 1.0},
-      {"themed on 2036 x 1486, exactly twice", kThemedW, kThemedH, kNone, {0, 0, 2036, 1486}, 2.0},
+      {"themed on 2048 x 1536, exactly twice the screen", kThemedW, kThemedH, kNone, {0, 0, 2048, 1536}, 2.0},
+      {"themed on 2047 x 1536", kThemedW, kThemedH, kNone, {0, 0, 2047, 1536}, 1.0},
       {"themed on 3840 x 2160", kThemedW, kThemedH, kNone, {0, 0, 3840, 2160}, 2.0},
-      {"a message box on 3840 x 2160", 300, 120, kFrame, {0, 0, 3840, 2160}, 12.0},
+      {"a message box on 1920 x 1080", 300, 120, kFrame, {0, 0, 1920, 1080}, 1.0},
+      {"a message box on 3840 x 2160, as the main window", 300, 120, kFrame, {0, 0, 3840, 2160}, 2.0},
+      {"a window taller than twice the screen on 2048 x 1536", 600, 1000, kFrame, {0, 0, 2048, 1536}, 1.0},
+      {"a window too tall at 2 on 2048 x 1600 stays at 1", 600, 800, kFrame, {0, 0, 2048, 1600}, 1.0},
   };
   for (const Case& c : cases) {
-    double scale = FitScale(c.width, c.height, c.decoration, c.usable);
+    int factor = DisplayFactor(SIZE{1024, 768}, c.usable);
+    double scale = FitScale(c.width, c.height, c.decoration, c.usable, factor);
     EXPECT_DOUBLE_EQ(scale, c.scale) << c.what;
     // Whatever the scale, the window with its decoration fits the area.
     SIZE size = ScaledSize(c.width, c.height, scale);

@@ -233,6 +233,12 @@ class SdlBackend : public Backend {
     return RECT{r.x, r.y, r.x + r.w, r.y + r.h};
   }
 
+  // The program's screen on the window's display.
+  int Factor(const NativeWindow& n) const {
+    App& app = App::Get();
+    return DisplayFactor(SIZE{app.ScreenWidth(), app.ScreenHeight()}, Usable(n));
+  }
+
   RECT DisplayBounds() const {
     SDL_Rect r{0, 0, 1024, 768};
     SDL_GetDisplayBounds(Display(), &r);
@@ -266,7 +272,7 @@ class SdlBackend : public Backend {
     n.decoration = w.decorated ? learned_ : Decoration{};
     n.decorationKnown = !w.decorated || learnedKnown_;
     NativeWindow* owner = Find(w.owner);
-    n.scale = w.form ? FitScale(w.content.Width(), w.content.Height(), n.decoration, Usable(n))
+    n.scale = w.form ? FitScale(w.content.Width(), w.content.Height(), n.decoration, Usable(n), Factor(n))
                      : (owner ? owner->scale : 1.0);
     SIZE size = ScaledSize(w.content.Width(), w.content.Height(), n.scale);
     POINT at = Placement(n, size);
@@ -292,11 +298,11 @@ class SdlBackend : public Backend {
     int w = n.content.Width();
     int h = n.content.Height();
     if (n.fullscreen) {
-      n.scale = FitScale(w, h, Decoration{}, area);
+      n.scale = FitScale(w, h, Decoration{}, area, 1);
       SIZE size = ScaledSize(w, h, n.scale);
       n.offset = POINT{std::max(0, (area.Width() - size.cx) / 2), std::max(0, (area.Height() - size.cy) / 2)};
     } else {
-      n.scale = n.form ? FitScale(w, h, n.decorated ? n.decoration : Decoration{}, area) : n.scale;
+      n.scale = n.form ? FitScale(w, h, n.decorated ? n.decoration : Decoration{}, area, Factor(n)) : n.scale;
       n.offset = POINT{};
       SIZE size = ScaledSize(w, h, n.scale);
       SDL_SetWindowSize(n.window, size.cx, size.cy);

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# End-to-end check of the windowing layer: under a virtual X server the
-# check program opens its SDL window, xdotool clicks its button, the program
+# End-to-end check of the windowing layer: under a virtual X server (with a
+# window manager when openbox is installed) the check program opens its
+# desktop window, a capture of that window must equal the headless
+# composition of the same window, xdotool clicks its button, the program
 # sees the click and saves its screen; that screenshot must equal the
-# headless frame of the same scene. Skips (exit 0) only when xvfb-run or
-# xdotool is missing.
+# headless frame of the same scene. Skips (exit 0) only when xvfb-run,
+# xdotool or ImageMagick is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KORVANE_BUILD_DIR:-build}
 
-for tool in xvfb-run xdotool; do
+for tool in xvfb-run xdotool import compare; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIP: $tool is not installed"
     exit 0
@@ -20,7 +22,7 @@ exe="$build/platform/ui_e2e"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-"$exe" --headless "$work/headless.png"
+"$exe" --headless "$work/headless.png" "$work/headless-window.png"
 
 # Runs inside the X server: start the program, wait until it says where its
 # button is, click there, and wait for the program to end.
@@ -28,6 +30,7 @@ cat >"$work/inside.sh" <<'INSIDE'
 #!/usr/bin/env bash
 set -euo pipefail
 exe=$1; work=$2
+if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & sleep 0.5; fi
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --sdl "$work/sdl.png" "$work/ready.txt" &
 pid=$!
 for _ in $(seq 1 100); do
@@ -41,6 +44,9 @@ if [ ! -s "$work/ready.txt" ]; then
 fi
 read -r x y <"$work/ready.txt"
 win=$(xdotool search --sync --onlyvisible --name "Korvane UI check" | head -n 1)
+xdotool mousemove --window "$win" 1 1
+sleep 0.3
+import -window "$win" "$work/sdl-window.png"
 xdotool mousemove --window "$win" "$x" "$y"
 sleep 0.2
 xdotool click 1
@@ -62,4 +68,9 @@ if ! cmp -s "$work/headless.png" "$work/sdl.png"; then
   compare -metric AE "$work/headless.png" "$work/sdl.png" null: 2>&1 | sed 's/^/differing pixels: /' >&2 || true
   exit 1
 fi
-echo "platform e2e: click seen, SDL screenshot equals the headless frame"
+differing=$(compare -metric AE "$work/headless-window.png" "$work/sdl-window.png" null: 2>&1 || true)
+if [ "$differing" != 0 ]; then
+  echo "FAIL: the real window differs from the headless composition of it ($differing pixels)" >&2
+  exit 1
+fi
+echo "platform e2e: the real window equals its headless composition; click seen, screen equals the headless frame"
