@@ -11,6 +11,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   xvfb xauth xdotool imagemagick
+  # A window manager for the end-to-end tests: real decorations, close
+  # requests and placement, as on a desktop; x11-utils reads its frame.
+  openbox x11-utils
 )
 
 missing=()

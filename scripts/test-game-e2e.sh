@@ -57,10 +57,12 @@ done
 printf 'Korvane 2.1\r\nTraditional\r\n%s\r\n' "$line" >"$run/Layouts/Traditional.lay"
 
 # ---- board geometry
-# The themed main window (1018 x 743, borderless) is centred on the
-# 1024 x 768 screen; the board picture lies at (0, 26) of it.
-board_x=$(( (1024 - 1018) / 2 ))
-board_y=$(( (768 - 743) / 2 + 26 ))
+# The themed main window (1018 x 743, borderless) is a desktop window of
+# its own; the board picture lies at (0, 26) of its content.
+content_w=1018
+content_h=743
+board_x=0
+board_y=26
 face_x() { echo $(( $3 * 10 + $1 * 27 - 10 )); }
 face_y() { echo $(( $2 * 34 - $3 * 10 - 10 )); }
 # The part of each upper tile's face that the tile below does not share:
@@ -75,6 +77,7 @@ cat >"$work/inner.sh" <<'INNER'
 set -euo pipefail
 work=$1; shots=$2; shift 2
 regions=("$1" "$2"); bare=$3
+if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & sleep 0.5; fi
 "$work/run/Mahjong Oskelin" >"$shots/game.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
@@ -82,11 +85,11 @@ for _ in $(seq 1 100); do
   xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break
   sleep 0.1
 done
-# Maps screen pixels of the game to the X display (the window may be placed
-# or scaled).
+# Maps content pixels of the game's window to the X display (the window may
+# be placed or scaled).
 eval "$(xdotool search --onlyvisible --pid "$pid" | head -n 1 | xargs xdotool getwindowgeometry --shell)"
-to_x() { echo $(( X + $1 * WIDTH / 1024 )); }
-to_y() { echo $(( Y + $1 * HEIGHT / 768 )); }
+to_x() { echo $(( X + $1 * WIDTH / 1018 )); }
+to_y() { echo $(( Y + $1 * HEIGHT / 743 )); }
 click_centre() {
   read -r x y w h <<<"$1"
   xdotool mousemove "$(to_x $(( x + w / 2 )))" "$(to_y $(( y + h / 2 )))"
@@ -121,8 +124,8 @@ read -r wx wy ww wh <"$shots/window.txt"
 mean_distance() {  # shot region -> mean colour distance to the background, 0..1
   local shot=$1 x y w h
   read -r x y w h <<<"$2"
-  x=$(( wx + x * ww / 1024 )); y=$(( wy + y * wh / 768 ))
-  w=$(( w * ww / 1024 )); h=$(( h * wh / 768 ))
+  x=$(( wx + x * ww / content_w )); y=$(( wy + y * wh / content_h ))
+  w=$(( w * ww / content_w )); h=$(( h * wh / content_h ))
   convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage \
     \( +clone -fill "$back_colour" -colorize 100 \) -compose difference -composite \
     -colorspace gray -format '%[fx:mean]' info:

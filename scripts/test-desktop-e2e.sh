@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# End-to-end on a desktop: the base edition under a window manager (openbox)
+# on a 1366 x 768 laptop screen. Its window is a native one: the whole
+# window, decoration included, and so its status line lie inside the
+# screen; no band of a painted desktop shows; the window manager's close
+# ends the game through its exit.
+#
+# Usage: scripts/test-desktop-e2e.sh [build folder]   (default: $KORVANE_BUILD_DIR, else build)
+# Skips (exit 0) when xvfb-run, xdotool, xprop, xwininfo, openbox or ImageMagick are missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-${KORVANE_BUILD_DIR:-build}}
+game="$build/run/KorvaneV2"
+
+for tool in xvfb-run xdotool xprop xwininfo openbox import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "test-desktop-e2e: $tool is not installed; skipped"
+    exit 0
+  fi
+done
+[ -x "$game" ] || { echo "test-desktop-e2e: $game is missing; build first" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shots="$build/e2e"
+mkdir -p "$shots"
+# A program folder of its own, so the settings the game writes stay there.
+run="$work/run"
+mkdir -p "$run"
+for entry in "$build"/run/*; do
+  case "$(basename "$entry")" in *.prm | *.ini) continue ;; esac
+  [ -f "$entry" ] && [ -x "$entry" ] && continue
+  ln -s "$(realpath "$entry")" "$run/$(basename "$entry")"
+done
+cp "$game" "$run/"
+
+cat >"$work/inner.sh" <<'INNER'
+set -euo pipefail
+run=$1; shots=$2; work=$3
+openbox >/dev/null 2>&1 &
+sleep 0.5
+"$run/KorvaneV2" >"$shots/desktop.log" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+for _ in $(seq 1 100); do
+  xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+win=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+sleep 1.5
+# Absolute place of the content (xdotool's geometry counts the frame twice).
+info=$(xwininfo -id "$win")
+X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
+HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
+# left, right, top, bottom
+extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+echo "$X $Y $WIDTH $HEIGHT $extents" >"$work/geometry.txt"
+import -window root "$shots/desktop.png"
+xdotool windowactivate --sync "$win"
+xdotool key --clearmodifiers alt+F4
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then echo running >"$work/after-close.txt"; else echo ended >"$work/after-close.txt"; fi
+INNER
+
+xvfb-run -a -s "-screen 0 1366x768x24" bash "$work/inner.sh" "$run" "$shots" "$work"
+
+status=0
+read -r x y w h left right top bottom <"$work/geometry.txt"
+echo "window content at $x,$y, $w x $h; decoration left $left right $right top $top bottom $bottom"
+if (( x - left < 0 || y - top < 0 || x + w + right > 1366 || y + h + bottom > 768 )); then
+  echo "test-desktop-e2e: the window does not fit the 1366 x 768 screen" >&2
+  status=1
+fi
+# The status line is the bottom row of the content: drawn, not the black
+# of the bare screen.
+mean=$(convert "$shots/desktop.png" -crop "${w}x12+${x}+$(( y + h - 14 ))" +repage -colorspace gray -format '%[fx:mean]' info:)
+echo "status line brightness $mean"
+if ! awk -v m="$mean" 'BEGIN { exit !(m > 0.05) }'; then
+  echo "test-desktop-e2e: no status line at the bottom of the window" >&2
+  status=1
+fi
+# No painted desktop: the layer's desktop blue appears nowhere.
+blue=$(convert "$shots/desktop.png" -fill white +opaque 'rgb(58,110,165)' -fill black -opaque 'rgb(58,110,165)' \
+  -negate -format '%[fx:mean*w*h]' info:)
+echo "pixels of the painted desktop's blue: $blue"
+if ! awk -v b="$blue" 'BEGIN { exit !(b < 1) }'; then
+  echo "test-desktop-e2e: the screenshot shows a painted desktop" >&2
+  status=1
+fi
+after=$(cat "$work/after-close.txt")
+echo "after the window manager's close: $after"
+if [ "$after" != ended ]; then
+  echo "test-desktop-e2e: the window manager's close did not end the game" >&2
+  status=1
+fi
+echo "screenshot: $shots/desktop.png"
+exit $status
