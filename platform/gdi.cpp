@@ -25,6 +25,35 @@ RECT UnionRects(const RECT& a, const RECT& b) {
               std::max(a.bottom, b.bottom)};
 }
 
+RECT DifferingRect(const Surface& a, const Surface& b, const RECT& area) {
+  RECT r = IntersectRects(area, RECT{0, 0, std::min(a.width, b.width), std::min(a.height, b.height)});
+  if (r.IsEmpty()) return RECT{};
+  size_t bytes = static_cast<size_t>(r.Width()) * sizeof(uint32_t);
+  auto same = [&](int y) { return std::memcmp(a.Row(y) + r.left, b.Row(y) + r.left, bytes) == 0; };
+  int top = r.top, bottom = r.bottom;
+  while (top < bottom && same(top)) ++top;
+  if (top == bottom) return RECT{};
+  while (same(bottom - 1)) --bottom;
+  int left = r.right, right = r.left;
+  for (int y = top; y < bottom; ++y) {
+    const uint32_t* pa = a.Row(y);
+    const uint32_t* pb = b.Row(y);
+    for (int x = r.left; x < left; ++x) {
+      if (pa[x] != pb[x]) {
+        left = x;
+        break;
+      }
+    }
+    for (int x = r.right - 1; x >= right; --x) {
+      if (pa[x] != pb[x]) {
+        right = x + 1;
+        break;
+      }
+    }
+  }
+  return RECT{left, top, right, bottom};
+}
+
 bool PtInRect(const RECT& r, POINT p) {
   return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }

@@ -88,6 +88,10 @@ struct Surface {
   }
 };
 
+// The smallest rectangle inside r (pixels of both surfaces) where a and b
+// differ; empty when they agree there.
+RECT DifferingRect(const Surface& a, const Surface& b, const RECT& r);
+
 // A memory bitmap as CreateCompatibleBitmap makes it: black.
 inline Surface CreateCompatibleBitmap(int width, int height) { return Surface(width, height, 0); }
 

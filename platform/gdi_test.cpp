@@ -368,4 +368,23 @@ TEST(GdiDc, SelectObjectReturnsThePreviousHandle) {
   EXPECT_EQ(GetDeviceCaps(&dc, LOGPIXELSY), 96);
 }
 
+TEST(GdiSurfaces, DifferingRectIsTheBoundsOfTheChangedPixels) {
+  Surface a(40, 30, 0x102030);
+  Surface b = a;
+  EXPECT_TRUE(DifferingRect(a, b, RECT{0, 0, 40, 30}).IsEmpty());
+  b.At(5, 7) = 0;
+  b.At(20, 12) = 0;
+  EXPECT_EQ(DifferingRect(a, b, RECT{0, 0, 40, 30}), (RECT{5, 7, 21, 13}));
+  // Only inside the rectangle asked, and only where both surfaces are.
+  EXPECT_EQ(DifferingRect(a, b, RECT{10, 0, 40, 30}), (RECT{20, 12, 21, 13}));
+  EXPECT_TRUE(DifferingRect(a, b, RECT{0, 20, 40, 30}).IsEmpty());
+  Surface small(10, 10, 0x102030);
+  EXPECT_EQ(DifferingRect(small, b, RECT{0, 0, 40, 30}), (RECT{5, 7, 6, 8}));
+  // The corners.
+  Surface c = a;
+  c.At(0, 0) = 1;
+  c.At(39, 29) = 1;
+  EXPECT_EQ(DifferingRect(a, c, RECT{0, 0, 40, 30}), (RECT{0, 0, 40, 30}));
+}
+
 }  // namespace

@@ -51,6 +51,7 @@ void App::Reset() {
   views_.clear();
   popupScratch_ = Surface();
   popupView_ = Surface();
+  images_.clear();
   {
     std::lock_guard<std::mutex> lock(postedMutex_);
     posted_.clear();
@@ -132,6 +133,50 @@ void App::Damage(Form* form, const RECT& screenRect) {
   rects->push_back(screenRect);
 }
 
+void App::ImageDrawn(PictureBox* box) {
+  dirty_ = true;
+  for (DrawnImage& e : images_) {
+    if (e.box == box) {
+      e.pending = true;
+      return;
+    }
+  }
+  images_.push_back(DrawnImage{box, Surface(), true});
+}
+
+// The game copies whole boards to change a few tiles (and the pause screen
+// to move one block): what shows changes only where the pixels do.
+void App::DamageDrawnImages() {
+  for (DrawnImage& e : images_) {
+    if (!e.pending) continue;
+    e.pending = false;
+    Form* form = e.box->GetForm();
+    bool shows = form && form->IsVisible();
+    for (Control* c = e.box; c && shows; c = c->Container()) shows = c->Visible();
+    if (!shows) {
+      e.shown = Surface();  // shown again, it is drawn whole
+      continue;
+    }
+    const Surface& image = static_cast<const PictureBox*>(e.box)->Canvas();
+    RECT inner{0, 0, std::min(e.box->ScaleWidth(), image.width), std::min(e.box->ScaleHeight(), image.height)};
+    POINT o = e.box->ScreenOrigin();
+    o.x += e.box->BorderWidth();
+    o.y += e.box->BorderWidth();
+    RECT changed = inner;
+    if (e.shown.width == inner.right && e.shown.height == inner.bottom) {
+      changed = DifferingRect(image, e.shown, inner);
+    } else {
+      e.shown.Resize(inner.right, inner.bottom);
+    }
+    if (changed.IsEmpty()) continue;
+    Dc dc(e.shown);
+    BitBlt(&dc, changed.left, changed.top, changed.Width(), changed.Height(), image, changed.left, changed.top,
+           SRCCOPY);
+    OffsetRect(changed, o.x, o.y);
+    Damage(form, changed);
+  }
+}
+
 // A modal form stays above the visible form below it.
 static Form* FormBelow(const std::vector<Form*>& forms, Form* form) {
   Form* below = nullptr;
@@ -143,6 +188,7 @@ static Form* FormBelow(const std::vector<Form*>& forms, Form* form) {
 }
 
 std::vector<DesktopWindow> App::ComposeDesktopWindows() {
+  DamageDrawnImages();
   std::vector<DesktopWindow> out;
   views_.erase(std::remove_if(views_.begin(), views_.end(),
                               [this](const auto& e) {
@@ -294,6 +340,7 @@ void App::ClosePopup() {
 }
 
 void App::ForgetControl(Control* control) {
+  images_.remove_if([control](const DrawnImage& e) { return e.box == control; });
   if (pressed_ == control) pressed_ = nullptr;
   if (hover_ == control) {
     hover_ = nullptr;

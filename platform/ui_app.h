@@ -28,6 +28,7 @@ class Form;
 class Control;
 class Timer;
 class MenuItem;
+class PictureBox;
 
 // ---------------------------------------------------------------- input
 
@@ -235,6 +236,9 @@ class App {
   }
   // Marks a screen rectangle of a form as changed.
   void Damage(Form* form, const RECT& screenRect);
+  // A picture box's image was handed out for drawing: the next compose
+  // shows what differs from what it last showed of it.
+  void ImageDrawn(PictureBox* box);
 
   // Pointer position in screen pixels as last seen.
   POINT CursorPos() const { return cursor_; }
@@ -272,6 +276,7 @@ class App {
   void PresentIfDirty();
   void RunPosted();
   bool TakesInput(Form* form) const;
+  void DamageDrawnImages();
 
   std::unique_ptr<Backend> backend_;
   bool implicitBackend_ = false;
@@ -294,6 +299,13 @@ class App {
   std::list<std::pair<Form*, Surface>> views_;
   Surface popupScratch_;
   Surface popupView_;
+  // Picture boxes drawn on, with what was last composed of each image.
+  struct DrawnImage {
+    PictureBox* box = nullptr;
+    Surface shown;
+    bool pending = false;
+  };
+  std::list<DrawnImage> images_;
 
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;

@@ -546,6 +546,7 @@ class FrmDeskTick : public Form {
     SetBorderStyle(BorderStyle::None);
     SetSize(300, 200);
     picBoard.Move(0, 0, 200, 150);
+    picBoard.SetBorderStyle(0);
     lblClock.Move(210, 160, 60, 16);
     lblClock.SetCaption("00:00");
   }
@@ -556,6 +557,7 @@ TEST(UiDesktopWindows, DamageIsWhatChangedAndNothingWhenNothingDid) {
   FrmDeskTick frm;
   frm.Show();
   App& app = App::Get();
+  BitBlt(frm.picBoard.hDC(), 0, 0, 200, 150, nullptr, 0, 0, BLACKNESS);
   ASSERT_EQ(app.ComposeDesktopWindows()[0].damage, (std::vector<RECT>{RECT{0, 0, 300, 200}}));
   // A tick that sets the same caption and moves nothing.
   frm.lblClock.SetCaption("00:00");
@@ -566,14 +568,21 @@ TEST(UiDesktopWindows, DamageIsWhatChangedAndNothingWhenNothingDid) {
   std::vector<DesktopWindow> windows = app.ComposeDesktopWindows();
   EXPECT_EQ(windows[0].damage, (std::vector<RECT>{RECT{210, 160, 270, 176}}));
   ExpectSameAsScreen(hl, windows[0]);
-  // Drawing on the board: the board; moving a label: where it was and is.
-  BitBlt(frm.picBoard.hDC(), 0, 0, 10, 10, nullptr, 0, 0, WHITENESS);
+  // Moving a label: where it was and is. Drawing on the board: where its
+  // pixels changed, however much was drawn.
   frm.lblClock.Move(220, 160, 60, 16);
+  HDC board = frm.picBoard.hDC();
+  BitBlt(board, 0, 0, 200, 150, nullptr, 0, 0, BLACKNESS);
+  BitBlt(board, 20, 30, 10, 5, nullptr, 0, 0, WHITENESS);
   windows = app.ComposeDesktopWindows();
   EXPECT_EQ(windows[0].damage,
-            (std::vector<RECT>{RECT{0, 0, 200, 150}, RECT{210, 160, 270, 176}, RECT{220, 160, 280, 176}}));
+            (std::vector<RECT>{RECT{210, 160, 270, 176}, RECT{220, 160, 280, 176}, RECT{20, 30, 30, 35}}));
   ExpectSameAsScreen(hl, windows[0]);
-  EXPECT_EQ(windows[0].pixels->At(5, 5), 0xFFFFFFu);
+  EXPECT_EQ(windows[0].pixels->At(25, 32), 0xFFFFFFu);
+  // The same pixels drawn again: nothing to show.
+  BitBlt(frm.picBoard.hDC(), 20, 30, 10, 5, nullptr, 0, 0, WHITENESS);
+  frm.picBoard.Refresh();
+  EXPECT_TRUE(app.ComposeDesktopWindows()[0].damage.empty());
 }
 
 }  // namespace

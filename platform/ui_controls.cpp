@@ -64,7 +64,7 @@ void PictureBox::FitImage(bool reset) {
     image_ = std::move(grown);
   }
   dc_.Bind(&image_);
-  Changed();
+  App::Get().ImageDrawn(this);
 }
 
 void PictureBox::Move(int left, int top, int width, int height) {
@@ -95,6 +95,7 @@ void PictureBox::SetAutoSize(bool v) {
 void PictureBox::SetBorderStyle(int v) {
   props_.borderStyle = v ? 1 : 0;
   FitImage(false);
+  Changed();
 }
 
 void PictureBox::SetBackColor(COLORREF c) {
@@ -104,15 +105,21 @@ void PictureBox::SetBackColor(COLORREF c) {
 
 HDC PictureBox::hDC() {
   ++version_;
-  Changed();
+  App::Get().ImageDrawn(this);
   return &dc_;
+}
+
+Surface& PictureBox::Canvas() {
+  ++version_;
+  App::Get().ImageDrawn(this);
+  return image_;
 }
 
 void PictureBox::Cls() { FitImage(true); }
 
 void PictureBox::Refresh() {
   if (!props_.autoRedraw) FirePaint();
-  Changed();
+  App::Get().ImageDrawn(this);
 }
 
 void PictureBox::FirePaint() {

@@ -55,10 +55,7 @@ class PictureBox : public Control {
   int ScaleHeight() const;
   // The kept image (named so as not to hide the Image control class in
   // forms) and a context drawing on it.
-  Surface& Canvas() {
-    ++version_;
-    return image_;
-  }
+  Surface& Canvas();
   const Surface& Canvas() const { return image_; }
   HDC hDC();
   // Grows whenever the image may have changed (a context or the image

@@ -393,6 +393,7 @@ class SdlBackend : public Backend {
       shown.push_back(SDL_Rect{0, 0, target->w, target->h});
     }
     SDL_FreeSurface(source);
+    if (shown.empty()) return;
     SDL_UpdateWindowSurfaceRects(n.window, shown.data(), static_cast<int>(shown.size()));
   }
 

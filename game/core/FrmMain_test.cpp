@@ -438,12 +438,28 @@ TEST_F(MainWindowTest, TheTickShowsOnlyWhatChanged) {
   Tick();  // the play tick shows the new time
   EXPECT_EQ(MainWindowDamage(frm), (std::vector<plat::RECT>{ContentRectOf(frm, frm.lblTime)}));
 
-  TakeFirstPair(frm);
+  // The pair: the window shows the board as drawn, the two tiles gone.
+  const DealtPair& pair = TakeFirstPair(frm);
   Tick();
   std::vector<plat::RECT> damage = MainWindowDamage(frm);
   plat::RECT board = ContentRectOf(frm, frm.PicMain);
-  EXPECT_TRUE(std::any_of(damage.begin(), damage.end(),
-                          [&](const plat::RECT& r) { return plat::IntersectRects(r, board) == board; }));
+  auto covered = [&](const BoardCell& cell) {
+    plat::RECT tile = TileBodyRect(cell.col, cell.row, cell.layer);
+    plat::OffsetRect(tile, board.left, board.top);
+    return std::any_of(damage.begin(), damage.end(),
+                       [&](const plat::RECT& r) { return plat::IntersectRects(r, tile) == tile; });
+  };
+  EXPECT_TRUE(covered(pair.first));
+  EXPECT_TRUE(covered(pair.second));
+  const plat::Surface* view = nullptr;
+  for (const plat::DesktopWindow& w : plat::App::Get().ComposeDesktopWindows())
+    if (w.form == &frm) view = w.pixels;
+  ASSERT_TRUE(view);
+  int wrong = 0;
+  for (int y = 0; y < board.Height(); ++y)
+    for (int x = 0; x < board.Width(); ++x)
+      if (view->At(board.left + x, board.top + y) != frm.PicMain.Canvas().At(x, y)) ++wrong;
+  EXPECT_EQ(wrong, 0);
   std::vector<std::string> freeAfterTick = freeCodes;
   const std::vector<uint32_t> shown = frm.PicMain.Canvas().pixels;
   RepaintPlayBoard();

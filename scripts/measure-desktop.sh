@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# What a themed edition costs on a desktop (under Xvfb with openbox):
+# resident memory and threads 5 s after start, the share of a core used
+# idle with a board dealt and the clock running (utime + stime over 10 s),
+# the same paused, and the time from exec to the first present that shows
+# the drawn board. Prints each run and the medians of the runs.
+#
+# Usage: scripts/measure-desktop.sh [runs] [build folder]   (default 5, build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-5}
+build=${2:-${KORVANE_BUILD_DIR:-build}}
+game="$build/run/Mahjong Oskelin"
+[ -x "$game" ] || { echo "measure-desktop: $game is missing; build first" >&2; exit 1; }
+for tool in xvfb-run xdotool openbox; do
+  command -v "$tool" >/dev/null || { echo "measure-desktop: $tool is not installed" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A program folder of its own, so the settings the game writes stay there.
+run="$work/run"
+mkdir -p "$run"
+for entry in "$build"/run/*; do
+  case "$(basename "$entry")" in *.prm | *.ini) continue ;; esac
+  [ -f "$entry" ] && [ -x "$entry" ] && continue
+  ln -s "$(realpath "$entry")" "$run/$(basename "$entry")"
+done
+cp "$game" "$run/"
+
+cat >"$work/one.sh" <<'ONE'
+set -euo pipefail
+run=$1; trace=$2
+openbox >/dev/null 2>&1 &
+sleep 0.5
+hz=$(getconf CLK_TCK)
+cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+t0=$(date +%s%N)
+KORVANE_PRESENT_TRACE=$trace "$run/Mahjong Oskelin" >/dev/null 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+sleep 5
+rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+threads=$(awk '/Threads/ {print $2}' "/proc/$pid/status")
+a=$(cpu "$pid"); sleep 10; b=$(cpu "$pid")
+idle=$(awk -v d=$((b - a)) -v hz="$hz" 'BEGIN { printf "%.2f", 100 * d / hz / 10 }')
+# The toolbar's Pause, at (227, 10) of the window's content.
+win=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+xdotool mousemove --window "$win" 227 10 click 1
+sleep 1
+a=$(cpu "$pid"); sleep 10; b=$(cpu "$pid")
+paused=$(awk -v d=$((b - a)) -v hz="$hz" 'BEGIN { printf "%.2f", 100 * d / hz / 10 }')
+board=$(awk -v t0="$((t0 / 1000))" '/\[board\]/ { printf "%d", ($1 - t0) / 1000; exit }' "$trace")
+echo "$rss $threads $idle $paused $board"
+ONE
+
+printf '%-4s %10s %8s %8s %9s %14s\n' run "RSS (kB)" threads "idle %" "paused %" "exec->board ms"
+results="$work/results.txt"
+for i in $(seq 1 "$runs"); do
+  line=$(xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/one.sh" "$run" "$work/trace-$i.txt")
+  echo "$line" >>"$results"
+  read -r rss threads idle paused board <<<"$line"
+  printf '%-4s %10s %8s %8s %9s %14s\n' "$i" "$rss" "$threads" "$idle" "$paused" "$board"
+done
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+printf '%-4s %10s %8s %8s %9s %14s\n' median \
+  "$(cut -d' ' -f1 "$results" | median)" "$(cut -d' ' -f2 "$results" | median)" \
+  "$(cut -d' ' -f3 "$results" | median)" "$(cut -d' ' -f4 "$results" | median)" \
+  "$(cut -d' ' -f5 "$results" | median)"
