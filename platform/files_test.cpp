@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -19,7 +20,7 @@ class FilesTest : public ::testing::Test {
     std::ofstream(dir + "/Backgrounds/PREVClassic.jpg") << "x";
     std::ofstream(dir + "/Backgrounds/blank.BMP") << "x";
   }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
   std::string dir;
 };
 
