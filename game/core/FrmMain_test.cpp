@@ -81,6 +81,20 @@ class ProgramFolder {
   fs::path path_;
 };
 
+// What the message box on top shows, read while it is open.
+struct BoxSeen {
+  std::string title;
+  std::string text;
+};
+BoxSeen TopBox() {
+  BoxSeen seen;
+  if (plat::Form* box = plat::App::Get().TopModal()) {
+    seen.title = box->Caption();
+    if (plat::Control* message = box->FindControl("lblMessage")) seen.text = message->Caption();
+  }
+  return seen;
+}
+
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -105,6 +119,16 @@ class MainWindowTest : public ::testing::Test {
     frm.Show();
     hl_.Pump();
     return frm;
+  }
+
+  // Starts the Oskelin edition, noting and answering the one box its start
+  // opens.
+  FrmMain& StartThemedEditionAnsweringABox(std::vector<BoxSeen>& boxes) {
+    hl_.Script({[&] {
+      boxes.push_back(TopBox());
+      hl_.Key(plat::VK_RETURN);
+    }});
+    return StartThemedEdition();
   }
 
   // One tick of the game and of every timer due.
@@ -163,6 +187,27 @@ int VisibleHitAreas(FrmMain& frm) {
   for (int i : frm.imgTile.Indexes())
     if (i > 0 && frm.imgTile(i).Visible()) ++n;
   return n;
+}
+
+// Gives every tile of the board its own code: no pair can be taken any more.
+void GiveEveryTileItsOwnCode() {
+  int n = 0;
+  for (int c = 1; c <= 33; ++c)
+    for (int r = 1; r <= 19; ++r)
+      for (int l = 1; l <= 5; ++l)
+        if (boardGrid[c][r][l] == 1) {
+          tileCodeGrid[c][r][l] = std::string(1, "ABCDEGHIJKLMNOPQRTUVWXYZ"[n / 9]) + char('1' + n % 9);
+          ++n;
+        }
+}
+
+// The mascot's corner of the window as it is drawn now.
+plat::Surface MascotShot(FrmMain& frm) {
+  plat::Surface shot(kMascotWidth, kMascotHeight);
+  const plat::Surface& canvas = frm.Canvas();
+  for (int y = 0; y < kMascotHeight; ++y)
+    for (int x = 0; x < kMascotWidth; ++x) shot.At(x, y) = canvas.At(kMascotLeft + x, kMascotTop + y);
+  return shot;
 }
 
 TEST_F(MainWindowTest, ThemedEditionOpensWithADealtGameRunning) {
@@ -522,15 +567,7 @@ TEST_F(MainWindowTest, NoMovesWarningOncePerPositionAndAgainAfterUndo) {
   FrmMain& frm = StartThemedEdition();
   Tick();
   TakeFirstPair(frm);
-  // Give every tile its own code: no pair can be taken any more.
-  int n = 0;
-  for (int c = 1; c <= 33; ++c)
-    for (int r = 1; r <= 19; ++r)
-      for (int l = 1; l <= 5; ++l)
-        if (boardGrid[c][r][l] == 1) {
-          tileCodeGrid[c][r][l] = std::string(1, "ABCDEGHIJKLMNOPQRTUVWXYZ"[n / 9]) + char('1' + n % 9);
-          ++n;
-        }
+  GiveEveryTileItsOwnCode();
   int boxes = 0;
   hl_.Script({[&] { ++boxes; hl_.Key(plat::VK_RETURN); }});
   Tick();
@@ -632,16 +669,15 @@ TEST_F(MainWindowTest, ANewGameThatFailsLeavesTheRunningGameUntouched) {
     SCOPED_TRACE(c.name);
     parameters.layoutFile = c.layout;
     int boxes = 0;
-    std::string text;
+    BoxSeen seen;
     hl_.Script({[&] {
       ++boxes;
-      if (plat::Form* box = plat::App::Get().TopModal())
-        if (plat::Control* message = box->FindControl("lblMessage")) text = message->Caption();
+      seen = TopBox();
       hl_.Key(plat::VK_RETURN);
     }});
     frm.mnuMNewGame_Click(2);
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(text, Message(c.expectedMessage));
+    EXPECT_EQ(seen.text, Message(c.expectedMessage));
     EXPECT_EQ(playKind, 0);
     EXPECT_EQ(gameMode, 1);
     EXPECT_EQ(tileCount, 142);
@@ -685,13 +721,7 @@ TEST_F(MainWindowTest, TimeAttackLosesALifePerFullBarAndStaysEnded) {
 TEST_F(MainWindowTest, MascotSleepsAfterTenSecondsAndWakesAtAClick) {
   FrmMain& frm = StartThemedEdition();
   Tick(200);  // the first paint: awake
-  auto mascot = [&] {
-    plat::Surface shot(kMascotWidth, kMascotHeight);
-    const plat::Surface& canvas = frm.Canvas();
-    for (int y = 0; y < kMascotHeight; ++y)
-      for (int x = 0; x < kMascotWidth; ++x) shot.At(x, y) = canvas.At(kMascotLeft + x, kMascotTop + y);
-    return shot;
-  };
+  auto mascot = [&] { return MascotShot(frm); };
   plat::Surface awake = mascot();
   Tick(10000);
   plat::Surface firstSleep = mascot();
@@ -839,19 +869,6 @@ TEST_F(MainWindowTest, MissingToolbarIconsJoinTheReportOfMissingPictures) {
   EXPECT_TRUE(frm.tmrDoPlay.Enabled());
 }
 
-// What the message box on top shows, read while it is open.
-struct BoxSeen {
-  std::string title;
-  std::string text;
-};
-BoxSeen TopBox() {
-  BoxSeen seen;
-  if (plat::Form* box = plat::App::Get().TopModal()) {
-    seen.title = box->Caption();
-    if (plat::Control* message = box->FindControl("lblMessage")) seen.text = message->Caption();
-  }
-  return seen;
-}
 
 // A stored layout that is missing, broken or empty gives way to the default
 // layout, with its description and ranking, and says so; message 11 is
@@ -869,11 +886,7 @@ TEST_F(MainWindowTest, AStoredLayoutThatCannotBeReadGivesWayToTheDefault) {
     std::string storedBefore;
     ASSERT_TRUE(plat::ReadFileBytes(ParameterFilePath(), storedBefore));
     std::vector<BoxSeen> boxes;
-    hl_.Script({[&] {
-      boxes.push_back(TopBox());
-      hl_.Key(plat::VK_RETURN);
-    }});
-    FrmMain& frm = StartThemedEdition();
+    FrmMain& frm = StartThemedEditionAnsweringABox(boxes);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, Message(7));
     EXPECT_EQ(boxes[0].text, "The layout \"" + std::string(layout) +
@@ -900,11 +913,7 @@ TEST_F(MainWindowTest, AStoredLayoutThatCannotBeReadGivesWayToTheDefault) {
   SetDefaultParameters();
   ASSERT_TRUE(SaveParameters());
   std::vector<BoxSeen> boxes;
-  hl_.Script({[&] {
-    boxes.push_back(TopBox());
-    hl_.Key(plat::VK_RETURN);
-  }});
-  FrmMain& frm = StartThemedEdition();
+  FrmMain& frm = StartThemedEditionAnsweringABox(boxes);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "The layout \"Traditional.lay\" could not be read or holds no tile.");
   EXPECT_EQ(tileCount, 0);
@@ -1016,22 +1025,9 @@ TEST_F(MainWindowTest, ThePauseScreenShowsThePausePictureAndTakesNoPairOrHint) {
 TEST_F(MainWindowTest, TheNoMovesWarningShowsMessage13AndTheMascotIsRedrawnAfterIt) {
   FrmMain& frm = StartThemedEdition();
   Tick(200);
-  auto mascot = [&] {
-    plat::Surface shot(kMascotWidth, kMascotHeight);
-    for (int y = 0; y < kMascotHeight; ++y)
-      for (int x = 0; x < kMascotWidth; ++x) shot.At(x, y) = frm.Canvas().At(kMascotLeft + x, kMascotTop + y);
-    return shot;
-  };
+  auto mascot = [&] { return MascotShot(frm); };
   const plat::Surface awake = mascot();
-  // Every tile its own code: no pair can be taken.
-  int n = 0;
-  for (int c = 1; c <= 33; ++c)
-    for (int r = 1; r <= 19; ++r)
-      for (int l = 1; l <= 5; ++l)
-        if (boardGrid[c][r][l] == 1) {
-          tileCodeGrid[c][r][l] = std::string(1, "ABCDEGHIJKLMNOPQRTUVWXYZ"[n / 9]) + char('1' + n % 9);
-          ++n;
-        }
+  GiveEveryTileItsOwnCode();
   BoxSeen seen;
   hl_.Script({[&] {
     seen = TopBox();
