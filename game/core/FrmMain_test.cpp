@@ -1037,9 +1037,8 @@ TEST_F(MainWindowTest, TheNoMovesWarningShowsMessage13AndTheMascotIsRedrawnAfter
     hl_.Key(plat::VK_RETURN);
   }});
   Tick();
-  EXPECT_EQ(seen.title, Message(7));
-  EXPECT_EQ(seen.text, Message(13));
-  EXPECT_NE(Message(13), "");
+  EXPECT_EQ(seen.title, "KorvaneFX Mahjongg");
+  EXPECT_EQ(seen.text, "No more pairs can be taken. Undo a move or start a new game.");
   Tick();
   EXPECT_TRUE(mascot() == awake);
 }
