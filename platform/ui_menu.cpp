@@ -100,7 +100,9 @@ MenuItem* Form::FindMenuById(UINT id) {
     MenuItem* m = stack.back();
     stack.pop_back();
     for (MenuItem* child : m->Items()) {
-      if (child->Id() == id && !child->Removed()) return child;
+      // Hidden items are out of the menu (another may carry their id).
+      if (!child->Visible() || child->Removed()) continue;
+      if (child->Id() == id) return child;
       stack.push_back(child);
     }
   }
