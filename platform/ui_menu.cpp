@@ -246,6 +246,7 @@ namespace {
 constexpr int kRowHeight = 18;
 constexpr int kSeparatorHeight = 8;
 constexpr int kColumnGap = 4;
+constexpr int kOwnerDrawnExtra = 12;
 
 std::string TextPart(const std::string& caption) { return caption.substr(0, caption.find('\t')); }
 
@@ -520,7 +521,9 @@ class MenuPopup : public Popup {
       int h = kRowHeight;
       if (m->OwnerDraw()) {
         SIZE s = MeasureOwnerDrawn(form_, m);
-        col.ownerW = std::max(col.ownerW, s.cx);
+        // As the system does, owner-drawn items get the width of a check
+        // mark more, where the layer draws the arrow of a submenu.
+        col.ownerW = std::max(col.ownerW, s.cx + kOwnerDrawnExtra);
         h = s.cy;
       } else if (m->IsSeparator()) {
         h = kSeparatorHeight;

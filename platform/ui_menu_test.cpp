@@ -313,8 +313,10 @@ TEST(UiMenu, MenuBreaksStartColumnsAndAFullBarWrapsOntoAnotherRow) {
   int left = game.left + 3, top = game.bottom + 3;
   auto idColour = [](MenuItem& m) { return ColorToPixel(RGB(m.Id() % 256, 0, 0)); };
   EXPECT_EQ(screen.At(left + 5, top + 5), idColour(frm.mnuMGame[0]));
-  EXPECT_EQ(screen.At(left + 74 + 5, top + 5), idColour(frm.mnuMGame[5]));       // 70 wide, a 4-pixel gap
-  EXPECT_EQ(screen.At(left + 74 + 5, top + 20 + 5), idColour(frm.mnuMGame[6]));  // below it
+  // 70 measured, 12 more for the submenu arrow, a 4-pixel gap.
+  EXPECT_EQ(screen.At(left + 86 + 5, top + 5), idColour(frm.mnuMGame[5]));
+  EXPECT_EQ(screen.At(left + 86 + 5, top + 20 + 5), idColour(frm.mnuMGame[6]));  // below it
+  EXPECT_EQ(screen.At(left + 81, top + 5), idColour(frm.mnuMGame[0]));
   EXPECT_EQ(screen.At(left + 5, top + 80 + 5), idColour(frm.mnuMGame[4]));
   hl.Key(VK_ESCAPE);
   hl.Pump();
