@@ -277,6 +277,35 @@ TEST_F(ODMenusTest, DropDownItemsPaintThePictureThroughItsMaskAndTheHighlightBes
   Surface column = Paint(frm, frm.mnuMGame[3], 0, RECT{40, 0, 100, 22});
   EXPECT_EQ(column.At(37, 5), bg);
   EXPECT_EQ(column.At(35, 5), 0x123456u);
+  // A registered picture whose resources are missing: the item without it.
+  (*menuImages)["SALIR"] = {120, 121};
+  Surface gone = Paint(frm, frm.mnuMGame[3], 0, rc);
+  EXPECT_EQ(gone.At(2 + 3, 3 + 8), bg);
+  EXPECT_TRUE(hasInk(gone, 26, 34, text));
+}
+
+TEST_F(ODMenusTest, TheSkinPatternRunsOnAcrossItems) {
+  FrmOD frm;
+  frm.Show();
+  AttachODMenus(frm, kTrue);
+  SendMessage(&frm, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(&frm.mnuGame), 0);
+  auto skin = std::make_shared<Surface>(7, 5);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 7; ++x) skin->At(x, y) = static_cast<uint32_t>(0x100000 * x + 0x100 * y + 1);
+  menuUsePicture = kTrue;
+  menuPicture = skin;
+  // Two items one below the other in the second column: every pixel is the
+  // skin's pixel at that place of the drop-down, the gap included.
+  Surface first = Paint(frm, frm.mnuMGame[2], 0, RECT{40, 0, 120, 22});
+  Surface second = Paint(frm, frm.mnuMGame[3], 0, RECT{40, 22, 120, 44});
+  for (auto [x, y] : {std::pair{41, 1}, std::pair{38, 3}, std::pair{118, 20}}) {
+    EXPECT_EQ(first.At(x, y), skin->At(x % 7, y % 5)) << x << "," << y;
+    EXPECT_EQ(second.At(x, y + 22), skin->At(x % 7, (y + 22) % 5)) << x << "," << y;
+  }
+  // Without a skin picture the backgrounds are plain "menubg".
+  menuPicture.reset();
+  Surface plain = Paint(frm, frm.mnuMGame[2], 0, RECT{40, 0, 120, 22});
+  EXPECT_EQ(plain.At(41, 1), Px(ODMenuColor("menubg")));
 }
 
 TEST_F(ODMenusTest, TickedItemsShowTheTintedMarkAndAMissingMarkPaintsTheRest) {
