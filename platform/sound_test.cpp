@@ -160,6 +160,10 @@ TEST_F(DiskSound, AMidiPieceWithABlankInItsNamePlaysToItsEndAndThenReportsStoppe
   EXPECT_EQ(Status("midi"), "stopped");
   ASSERT_EQ(plat::mciSendString("play midi", nullptr, 0), 0u);
   EXPECT_EQ(Status("midi"), "playing");
+  // Trying another piece under an alias of its own leaves this one playing.
+  ASSERT_EQ(plat::mciSendString("open sequencer!" + PathOf("short piece.mid") + " alias other", nullptr, 0), 0u);
+  ASSERT_EQ(plat::mciSendString("close other", nullptr, 0), 0u);
+  EXPECT_EQ(Status("midi"), "playing");
   auto start = std::chrono::steady_clock::now();
   while (Status("midi") == "playing" && std::chrono::steady_clock::now() - start < std::chrono::seconds(6))
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
