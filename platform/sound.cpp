@@ -13,8 +13,6 @@ namespace plat {
 namespace {
 
 constexpr int kSampleRate = 44100;
-// 512 frames at 44.1 kHz are about 12 ms: a click is heard at once.
-constexpr int kBufferFrames = 512;
 constexpr int kWaveChannels = 16;
 
 struct SoundState {
@@ -37,7 +35,7 @@ bool OpenMixer(SoundState& s) {
   // FluidSynth would take MIDI before Timidity when it is installed.
   SDL_SetHint("SDL_MIXER_DISABLE_FLUIDSYNTH", "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
+  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kSoundBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }

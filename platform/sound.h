@@ -22,6 +22,9 @@ namespace plat {
 // Opens the mixer when it is not open yet; false when there is no sound
 // output. Later calls after a failure do not try again.
 bool OpenSound();
+// Frames of one output buffer: 512 at 44.1 kHz are about 12 ms, so a click
+// is heard at once.
+constexpr int kSoundBufferFrames = 512;
 // Closes every piece, frees the cached waves and closes the mixer; the next
 // call of a routine here opens it afresh (tests, the end of the program).
 void CloseSound();
