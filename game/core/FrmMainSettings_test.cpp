@@ -16,6 +16,7 @@
 #include "editions/ModStartUp.h"
 #include "platform/files.h"
 #include "platform/ui_headless.h"
+#include "services/ModLanguage.h"
 #include "services/ModParams.h"
 #include "services/ModSoundsMidi.h"
 
@@ -185,6 +186,25 @@ TEST_F(SettingsTest, ALanguageTranslatesTheWindowAtOnceButNotTheFolderItems) {
   frm->mnuMLanguageConfig_Click(ItemOf(frm->mnuMLanguageConfig, "English"));
   EXPECT_EQ(frm->mnuGame.Caption(), "Game");
   EXPECT_EQ(parameters.language, "English");
+}
+
+// A language file that names the folder items cannot change what the
+// settings store: always the file's own name.
+TEST_F(SettingsTest, AFolderItemStoresItsFileNameWhateverALanguageFileSays) {
+  // The first item of each menu that comes from a folder.
+  const int background = 3, tiles = 3, piece = 2;
+  const std::string names[] = {frm->mnuMBackGround(background).Caption(), frm->mnuMTiles(tiles).Caption(),
+                               frm->mnuMMusic(piece).Caption()};
+  ApplyLanguageText(*frm, "FrmMain",
+                    "mnuMBackGround(" + std::to_string(background) + ")=Renamed\r\nmnuMTiles(" +
+                        std::to_string(tiles) + ")=Renamed\r\nmnuMMusic(" + std::to_string(piece) + ")=Renamed\r\n");
+  frm->mnuMBackGround_Click(background);
+  frm->mnuMTiles_Click(tiles);
+  frm->mnuMMusic_Click(piece);
+  EXPECT_EQ(parameters.backgroundName, names[0]);
+  EXPECT_EQ(parameters.tileSetName, names[1]);
+  EXPECT_EQ(parameters.musicName, names[2]);
+  EXPECT_NE(names[0], "Renamed");
 }
 
 TEST_F(SettingsTest, NadaKeepsTheRedPictureForTheSelection) {
