@@ -36,8 +36,9 @@ class SettingsTest : public ::testing::Test {
     fs::remove_all(dir_);
     LinkRunFolder(run);
     plat::SetProgramFolder(dir_.string());
-    soundServices.sendString = [this](const std::string& command, std::string*, size_t) {
+    soundServices.sendString = [this](const std::string& command, std::string* reply, size_t) {
       commands.push_back(command);
+      if (reply) reply->replace(0, mode.size(), mode);
       return 0u;
     };
     SelectEdition(kBaseEdition);
@@ -92,6 +93,7 @@ class SettingsTest : public ::testing::Test {
   plat::Headless hl_;
   FrmMain* frm = nullptr;
   std::vector<std::string> commands;
+  std::string mode = "playing";  // what the sequencer's status query says
   fs::path dir_;
 
  private:
@@ -301,6 +303,22 @@ TEST_F(SettingsTest, APieceChosenWithTheMusicSwitchOffPlaysAtOnce) {
   EXPECT_NE(commands[commands.size() - 2].find("moonpond.mid alias midi"), std::string::npos);
   EXPECT_EQ(musicPlaying, kTrue);
   EXPECT_TRUE(frm->TmrMidi.Enabled());
+}
+
+// The music poll of the running window: a piece that has ended is followed
+// within its three seconds.
+TEST_F(SettingsTest, APieceThatEndsIsFollowedWithinThreeSeconds) {
+  frm->mnuMMusic_Click(ItemOf(frm->mnuMMusic, "teahouse"));
+  commands.clear();
+  hl_.Run(3000);
+  EXPECT_EQ(commands, std::vector<std::string>{"STATUS midi MODE"});
+  mode = "stopped";
+  commands.clear();
+  hl_.Run(3000);
+  ASSERT_EQ(commands.size(), 7u);
+  EXPECT_EQ(commands[0], "STATUS midi MODE");
+  EXPECT_NE(commands[5].find("teahouse.mid alias midi"), std::string::npos);
+  EXPECT_EQ(commands[6], "play midi");
 }
 
 TEST_F(SettingsTest, TheToolbarMusicLabelStopsThenRestartsAndStoresNothing) {
