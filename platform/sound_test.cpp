@@ -143,15 +143,17 @@ class DiskSound : public ::testing::Test {
 TEST_F(DiskSound, AWaveIsHeardForItsLengthAndIsReadOnce) {
   ASSERT_EQ(plat::waveOutGetNumDevs(), 1u);
   ASSERT_TRUE(plat::PlaySound(PathOf("tone.wav"), plat::SND_ASYNC | plat::SND_FILENAME));
+  const auto first = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
   // The file is kept after its first use: gone from the folder, it still plays.
   fs::remove(dir_ / "tone.wav");
   EXPECT_TRUE(plat::PlaySound(PathOf("tone.wav"), plat::SND_ASYNC | plat::SND_FILENAME));
+  const double gap = std::chrono::duration<double>(std::chrono::steady_clock::now() - first).count();
   EXPECT_FALSE(plat::PlaySound(PathOf("never there.wav"), plat::SND_ASYNC | plat::SND_FILENAME));
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   Heard heard = CloseAndListen();
-  // Two tones of 0.3 s, the second about 0.6 s after the first.
-  EXPECT_NEAR(heard.length, 0.9, 0.15);
+  // Two tones of 0.3 s, the second as long after the first as the calls were.
+  EXPECT_NEAR(heard.length, gap + 0.3, 0.1);
 }
 
 TEST_F(DiskSound, AMidiPieceWithABlankInItsNamePlaysToItsEndAndThenReportsStopped) {
