@@ -7,6 +7,7 @@
 #include "services/ModAPI.h"
 #include "services/ModHallFame.h"
 #include "services/ModMenuSubClassing.h"
+#include "services/ModSoundsMidi.h"
 
 FrmMain& PrepareEdition(int editionIndex) {
   SelectEdition(editionIndex);
@@ -23,5 +24,6 @@ void RunEdition(int editionIndex) {
   InstallHallFameHooks();
   InstallWindowServices();
   InstallMenuHooks();
+  InstallSoundServices();
   frm.ShowModal();
 }
