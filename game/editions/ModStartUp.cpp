@@ -7,6 +7,8 @@
 #include "platform/files.h"
 #include "services/ModAPI.h"
 #include "services/ModHallFame.h"
+#include "services/ModMenuSubClassing.h"
+#include "services/ModSoundsMidi.h"
 
 FrmMain& PrepareEdition(int editionIndex) {
   SelectEdition(editionIndex);
@@ -23,5 +25,7 @@ void RunEdition(int editionIndex) {
   FrmMain& frm = PrepareEdition(editionIndex);
   InstallHallFameHooks();
   InstallWindowServices();
+  InstallMenuHooks();
+  InstallSoundServices();
   frm.ShowModal();
 }
