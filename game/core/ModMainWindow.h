@@ -18,6 +18,9 @@ void StartMahjonggGame();
 void StopGameTimers();
 // Starts the timers of the running mahjongg game again after a pause.
 void ResumeMahjonggGame();
+// Installs the main window's routines into the engine's hooks: the status
+// line the deal switches to the game's labels, and the timers it stops.
+void InstallMainWindowHooks();
 // The message box of a refused layout check or a failed deal: message 11
 // when the layout cannot be dealt (dealError 1), else message 12.
 void ShowDealError();

@@ -2,10 +2,13 @@
 
 #include "core/FrmMain.h"
 #include "core/FrmSprites.h"
+#include "core/ModMainWindow.h"
 #include "editions/ModEditions.h"
 #include "platform/files.h"
 #include "services/ModAPI.h"
 #include "services/ModHallFame.h"
+#include "services/ModMenuSubClassing.h"
+#include "services/ModSoundsMidi.h"
 
 FrmMain& PrepareEdition(int editionIndex) {
   SelectEdition(editionIndex);
@@ -14,6 +17,7 @@ FrmMain& PrepareEdition(int editionIndex) {
   const std::string skin = plat::ProgramPath("\\Skins\\Wood.jpg");
   sprites.PicSkin.LoadPicture(skin);
   sprites.Image1.LoadPicture(skin);
+  InstallMainWindowHooks();
   return CreateMainWindow(IsThemedEdition() ? MainWindowDesign::Themed : MainWindowDesign::Base);
 }
 
@@ -21,5 +25,7 @@ void RunEdition(int editionIndex) {
   FrmMain& frm = PrepareEdition(editionIndex);
   InstallHallFameHooks();
   InstallWindowServices();
+  InstallMenuHooks();
+  InstallSoundServices();
   frm.ShowModal();
 }
