@@ -6,7 +6,6 @@
 void FrmMain::PicMain_MouseDown(int, int, int, int) {}
 void FrmMain::lblToolMusic_Click(int) {}
 void FrmMain::lblToolDessings_Click(int) {}
-void FrmMain::mnuMMemory_Click(int) {}
 void FrmMain::mnuMView_Click(int) {}
 void FrmMain::mnuMConfig_Click(int) {}
 void FrmMain::mnuLevelMahjongg_Click(int) {}
