@@ -207,6 +207,8 @@ void FrmMain::Form_Load() {
 void FrmMain::InitMainWindow() {
   FrmSprites& sprites = SpritesWindow();
   startupProblems.clear();
+  // Every deal shows the status line of a game, which this window holds.
+  gameHooks.showPlayLabels = ShowPlayLabels;
   InitParameters();
   BuildLanguageMenu();
   BuildBackgroundMenu();
