@@ -419,11 +419,7 @@ TEST_F(MemoryGameTest, AFailedMemoryDealLeavesTheRunningGameUntouched) {
     SCOPED_TRACE(level);
     SeenBox box;
     int boxes = 0;
-    hl_.Script({[&] {
-      ++boxes;
-      box = ReadOpenBox();
-      hl_.Key(plat::VK_RETURN);
-    }});
+    AnswerNextBox(box, boxes);
     frm.mnuMMemory.Click(level);
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(box.text, Message(11));

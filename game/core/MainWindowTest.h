@@ -76,6 +76,30 @@ class ProgramFolder {
   std::filesystem::path path_;
 };
 
+// What an open message box shows, read while it waits for its answer.
+struct SeenBox {
+  std::string title;
+  std::string text;
+  std::vector<std::string> buttons;
+  bool icon = false;  // something drawn where a box puts its 32 x 32 icon
+};
+
+inline SeenBox ReadOpenBox() {
+  SeenBox box;
+  plat::Form* form = plat::App::Get().TopModal();
+  if (!form) return box;
+  box.title = form->Caption();
+  for (plat::Control* c : form->Controls()) {
+    if (c->Kind() == plat::ControlKind::Label) box.text = c->Caption();
+    if (c->Kind() == plat::ControlKind::CommandButton) box.buttons.push_back(plat::StripPrefix(c->Caption()));
+  }
+  const plat::Surface& face = form->Canvas();
+  for (int y = 11; y < 43; ++y)
+    for (int x = 11; x < 43; ++x)
+      if (face.At(x, y) != face.At(11, 11)) box.icon = true;
+  return box;
+}
+
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -147,6 +171,15 @@ class MainWindowTest : public ::testing::Test {
     FAIL() << "no visible point on the tile " << cell.col << "," << cell.row << "," << cell.layer;
   }
 
+  // The next message box is counted, read into box and answered with Enter.
+  void AnswerNextBox(SeenBox& box, int& boxes) {
+    hl_.Script({[this, &box, &boxes] {
+      ++boxes;
+      box = ReadOpenBox();
+      hl_.Key(plat::VK_RETURN);
+    }});
+  }
+
   ProgramFolder folder_;
   plat::Headless hl_;
   MainWindowHooks savedHooks_;
@@ -158,28 +191,4 @@ inline int VisibleHitAreas(FrmMain& frm) {
   for (int i : frm.imgTile.Indexes())
     if (i > 0 && frm.imgTile(i).Visible()) ++n;
   return n;
-}
-
-// What an open message box shows, read while it waits for its answer.
-struct SeenBox {
-  std::string title;
-  std::string text;
-  std::vector<std::string> buttons;
-  bool icon = false;  // something drawn where a box puts its 32 x 32 icon
-};
-
-inline SeenBox ReadOpenBox() {
-  SeenBox box;
-  plat::Form* form = plat::App::Get().TopModal();
-  if (!form) return box;
-  box.title = form->Caption();
-  for (plat::Control* c : form->Controls()) {
-    if (c->Kind() == plat::ControlKind::Label) box.text = c->Caption();
-    if (c->Kind() == plat::ControlKind::CommandButton) box.buttons.push_back(plat::StripPrefix(c->Caption()));
-  }
-  const plat::Surface& face = form->Canvas();
-  for (int y = 11; y < 43; ++y)
-    for (int x = 11; x < 43; ++x)
-      if (face.At(x, y) != face.At(11, 11)) box.icon = true;
-  return box;
 }

@@ -86,11 +86,7 @@ TEST_F(TimeAttackTest, FiveFullBarsEndTheGameWithItsBox) {
   EXPECT_EQ(waves_.size(), 4u);
   SeenBox box;
   int boxes = 0;
-  hl_.Script({[&] {
-    ++boxes;
-    box = ReadOpenBox();
-    hl_.Key(plat::VK_RETURN);
-  }});
+  AnswerNextBox(box, boxes);
   AttackTicks(50);
   EXPECT_EQ(boxes, 0);
   AttackTicks(1);
