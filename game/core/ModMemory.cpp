@@ -5,7 +5,6 @@
 #include "core/ModClassic.h"
 #include "core/ModDeal.h"
 #include "core/ModGame.h"
-#include "core/ModMainWindow.h"
 #include "services/ModParams.h"
 
 int32_t memoryLevel = 0;
