@@ -439,6 +439,19 @@ TEST_F(MemoryGameTest, AFailedMemoryDealLeavesTheRunningGameUntouched) {
     EXPECT_TRUE(frm.tmrDoPlay.Enabled());
     EXPECT_TRUE(frm.tmrTimerAttack.Enabled());
   }
+  // Started from under the pause screen, the failed start ends the pause
+  // and the time attack goes on.
+  SeenBox box;
+  int boxes = 0;
+  hl_.Script({[&] { frm.mnuMMemory.Click(0); }});
+  AnswerNextBox(box, boxes);
+  hl_.Click(frm.lblToolPause(0));
+  hl_.Pump();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(frm.gamePaused, kFalse);
+  EXPECT_EQ(gameMode, 1);
+  EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+  EXPECT_TRUE(frm.tmrTimerAttack.Enabled());
   // The time attack still plays: its pairs are still taken.
   Tick();
   ClickTile(frm, dealtPairs[1].first);
