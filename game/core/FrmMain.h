@@ -13,6 +13,8 @@
 #include "core/Flag.h"
 #include "platform/ui.h"
 
+struct BoardCell;
+
 // Which of the two window designs a build uses.
 enum class MainWindowDesign { Themed, Base };
 
@@ -212,6 +214,10 @@ class FrmMain : public plat::Form {
                        const std::function<void(plat::MenuItem&, const std::string&)>& setUp);
   void SetDesignerLabelsVisible(Flag visible);
   void LeaveDesigner();
+  // The memory game's tile click (after the click's common first steps) and
+  // its game tick.
+  void MemoryTileClicked(const BoardCell& cell, int index);
+  void MemoryGameTick();
 
  private:
   void DesignWindow();
