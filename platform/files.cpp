@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <atomic>
 #include <climits>
 #include <cstdio>
@@ -133,19 +134,33 @@ bool FileExists(const std::string& path) {
   return true;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
+static bool Failed(int* error, int number) {
+  if (error) *error = number;
+  return false;
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, int* error) {
   std::string real = ResolvePath(path);
   struct stat st;
-  if (stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (stat(real.c_str(), &st) != 0) return Failed(error, errno);
+  if (!S_ISREG(st.st_mode)) return Failed(error, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
   FILE* f = std::fopen(real.c_str(), "rb");
-  if (!f) return false;
+  if (!f) return Failed(error, errno);
   bytes.clear();
   char buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
   bool ok = !std::ferror(f);
+  int number = errno ? errno : EIO;
   std::fclose(f);
-  return ok;
+  return ok || Failed(error, number);
+}
+
+bool FileLength(const std::string& path, uint64_t& length) {
+  struct stat st;
+  if (stat(ResolvePath(path).c_str(), &st) != 0) return false;
+  length = static_cast<uint64_t>(st.st_size);
+  return true;
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {

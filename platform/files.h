@@ -1,6 +1,7 @@
 // Files as the game sees them: paths written with "\" inside the program's
 // folder, names matched without regard to letter case, single-byte text.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,10 @@ std::string ProgramPath(const std::string& relative);
 
 // True when the path can be opened for reading.
 bool FileExists(const std::string& path);
-bool ReadFileBytes(const std::string& path, std::string& bytes);
+// On failure *error (when given) gets the system's error number.
+bool ReadFileBytes(const std::string& path, std::string& bytes, int* error = nullptr);
+// The size of a file or folder; false when the path cannot be looked at.
+bool FileLength(const std::string& path, uint64_t& length);
 // Writes a temporary file beside the target, flushes it to disk and renames
 // it over the target, so the target always holds either its old or its new
 // content. Returns false (leaving the old file) on any failure. The
