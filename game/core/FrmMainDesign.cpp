@@ -303,6 +303,7 @@ void FrmMain::DesignMenus() {
   DesignItem(mnuMMusic, 1, "-");
 
   mnuHelp.SetCaption("Ayuda");
+  DesignItem(mnuMHelp, 0, "Acerca de Korvane...");
 
   mnuDessingExit.SetCaption("Salir");
   DesignItem(mnuMDessingExit, 0, "Guardar", false);
@@ -357,6 +358,7 @@ void FrmMain::WireEvents() {
   mnuMDessing.Click = [this](int i) { mnuMDessing_Click(i); };
   mnuMDessingExit.Click = [this](int i) { mnuMDessingExit_Click(i); };
   mnuMMoveDessing.Click = [this](int i) { mnuMMoveDessing_Click(i); };
+  mnuMHelp.Click = [this](int i) { mnuMHelp_Click(i); };
 
   tmrDoPlay.Tick = [this] { tmrDoPlay_Timer(); };
   tmrDoDessing.Tick = [this] { tmrDoDessing_Timer(); };
