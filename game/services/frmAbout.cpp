@@ -6,8 +6,7 @@
 
 namespace {
 
-const char* const kCreditedNames[] = {"Mirela Sandoval", "Tobias Wrenfield", "Anouk Varga", "Idris Calloway",
-                                      "Sefa Lindqvist"};
+const char* const kCreditedNames[] = {"Mirela Sandoval", "Tobias Wrenfield", "Anouk Varga", "Idris Calloway"};
 const char kWebPage[] = "http://www.korvanefx.example/mahjongg";
 
 constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
