@@ -19,24 +19,10 @@ constexpr plat::COLORREF kCloseAway = plat::RGB(119, 60, 0);
 constexpr int kButtonWidthTw = 2475;
 constexpr int kButtonHeightTw = 975;
 
-plat::Font MakeFont(const char* name, double size, bool bold, bool italic) {
-  plat::Font font;
-  font.name = name;
-  font.size = size;
-  font.bold = bold;
-  font.italic = italic;
-  return font;
-}
-
 void DesignLabel(plat::Label& label, int leftTw, int topTw, int widthTw, int heightTw, const plat::Font& font,
                  plat::COLORREF colour, plat::Alignment alignment, const std::string& caption) {
-  label.MoveTwips(leftTw, topTw, widthTw, heightTw);
-  label.SetBackStyle(plat::BackStyle::Transparent);
-  label.SetFont(font);
-  label.SetForeColor(colour);
+  plat::DesignLabel(label, leftTw, topTw, widthTw, heightTw, font, colour, caption);
   label.SetAlignment(alignment);
-  label.SetUseMnemonic(false);
-  label.SetCaption(caption);
 }
 
 // One row's edition names in capitals, each moved by leading blanks so that
@@ -119,16 +105,16 @@ void frmAbout::DesignCreditsBox() {
   PicShow.SetBorderStyle(0);
   PicShow.SetBackColor(plat::RGB(0, 0, 0));
   PicShow.SetAutoRedraw(true);
-  PicShow.GetFont() = MakeFont("Times New Roman", 14.25, false, false);
+  PicShow.GetFont() = plat::Font{"Times New Roman", 14.25, false, false};
   PicShow.SetVisible(false);
 }
 
 void frmAbout::DesignLabels() {
-  const plat::Font rowFont = MakeFont("Times New Roman", 9.75, true, true);
-  DesignLabel(lbCompany, 5010, 285, 840, 225, MakeFont("Times New Roman", 9, true, true), kRed,
+  const plat::Font rowFont = plat::Font{"Times New Roman", 9.75, true, true};
+  DesignLabel(lbCompany, 5010, 285, 840, 225, plat::Font{"Times New Roman", 9, true, true}, kRed,
               plat::Alignment::Center, "Raccolta di");
   lbCompany.SetAutoSize(true);
-  DesignLabel(lbCredits, 3000, 480, 3600, 360, MakeFont("Times New Roman", 15.75, true, false), kRed,
+  DesignLabel(lbCredits, 3000, 480, 3600, 360, plat::Font{"Times New Roman", 15.75, true, false}, kRed,
               plat::Alignment::Center, "MAHJONGG");
   DesignLabel(Label3, 1080, 1875, 7485, 240, rowFont, kWhite, plat::Alignment::Left,
               NamesUnderButtons(rowFont, 1080, {960, 3525, 6120}, {"TORNABE", "DELLWYN", "QUENDRIL"}));
@@ -137,9 +123,9 @@ void frmAbout::DesignLabels() {
   DesignLabel(Label2, 960, 4485, 7485, 240, rowFont, kWhite, plat::Alignment::Left,
               NamesUnderButtons(rowFont, 960, {975, 3540, 6120}, {"KESTOVAR", "MIRABEK", "OSKELIN"}));
   DesignLabel(lbVersion, 3120, 4800, 2085, 240, rowFont, kRed, plat::Alignment::Center, "Versione Dicembre 2006");
-  DesignLabel(Label4, 1320, 5280, 855, 255, MakeFont("MS Sans Serif", 9.75, true, false), kRed,
+  DesignLabel(Label4, 1320, 5280, 855, 255, plat::Font{"MS Sans Serif", 9.75, true, false}, kRed,
               plat::Alignment::Center, "Label4");
-  DesignLabel(lbClose, 7320, 5160, 1035, 360, MakeFont("Times New Roman", 15.75, true, false), kRed,
+  DesignLabel(lbClose, 7320, 5160, 1035, 360, plat::Font{"Times New Roman", 15.75, true, false}, kRed,
               plat::Alignment::Center, "Esci");
   lbClose.SetAutoSize(true);
 }

@@ -7,6 +7,7 @@
 
 #include "launcher/LauncherTestFolder.h"
 #include "launcher/ModCredits.h"
+#include "platform/ProgramLogTestFile.h"
 #include "platform/picture.h"
 #include "platform/shell.h"
 
@@ -44,19 +45,7 @@ class LauncherTest : public LauncherFolder {
     return frm;
   }
 
-  // The lines of started.txt in the launcher's folder once it has count of
-  // them (waits up to 10 s).
-  std::vector<std::string> Started(size_t count) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < 500; ++i) {
-      std::string text;
-      plat::ReadFileBytes(dir + "/started.txt", text);
-      lines = plat::SplitLines(text);
-      if (lines.size() >= count) break;
-      usleep(20000);
-    }
-    return lines;
-  }
+  std::vector<std::string> Started(size_t count) { return WaitForLines(dir + "/started.txt", count); }
 
   OpenDocumentService savedService;
   std::vector<OpenRequest> requests;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ProgramLogTestFile.h"
 #include "platform/files.h"
 
 namespace {
@@ -39,17 +40,8 @@ class ShellTest : public ::testing::Test {
     chmod(path.c_str(), mode);
   }
 
-  // The lines of started.txt once it has count of them (waits up to 10 s).
   std::vector<std::string> Started(const std::string& folder, size_t count) {
-    std::vector<std::string> lines;
-    for (int i = 0; i < 500; ++i) {
-      std::string text;
-      plat::ReadFileBytes(folder + "/started.txt", text);
-      lines = plat::SplitLines(text);
-      if (lines.size() >= count) break;
-      usleep(20000);
-    }
-    return lines;
+    return WaitForLines(folder + "/started.txt", count);
   }
 
   intptr_t Open(const std::string& file, const std::string& folder, const std::string& parameters = "") {

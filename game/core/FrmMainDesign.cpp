@@ -24,12 +24,7 @@ plat::Font BoldFont(double size) {
 // A transparent label of one line in the given colour and font.
 void DesignLabel(plat::Label& label, int leftTw, int topTw, int widthTw, int heightTw, const std::string& caption,
                  plat::COLORREF color, const plat::Font& font) {
-  label.MoveTwips(leftTw, topTw, widthTw, heightTw);
-  label.SetBackStyle(plat::BackStyle::Transparent);
-  label.SetForeColor(color);
-  label.SetFont(font);
-  label.SetUseMnemonic(false);
-  label.SetCaption(caption);
+  plat::DesignLabel(label, leftTw, topTw, widthTw, heightTw, font, color, caption);
 }
 
 // A status-line label: pixels as the status line is laid out.

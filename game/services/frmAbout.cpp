@@ -12,21 +12,7 @@ const char kWebPage[] = "http://www.korvanefx.example/mahjongg";
 constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
 
 plat::Font BoldFont(double size, bool underline = false) {
-  plat::Font font;
-  font.size = size;
-  font.bold = true;
-  font.underline = underline;
-  return font;
-}
-
-void DesignLabel(plat::Label& label, int leftTw, int topTw, int widthTw, int heightTw, const plat::Font& font,
-                 plat::COLORREF colour, const std::string& caption) {
-  label.MoveTwips(leftTw, topTw, widthTw, heightTw);
-  label.SetBackStyle(plat::BackStyle::Transparent);
-  label.SetFont(font);
-  label.SetForeColor(colour);
-  label.SetUseMnemonic(false);
-  label.SetCaption(caption);
+  return plat::Font{"MS Sans Serif", size, true, false, underline};
 }
 
 std::string CreditsLine() {
@@ -53,17 +39,17 @@ frmAbout::frmAbout() {
   SetShowInTaskbar(false);
   SetClientSizeTwips(6480, 5055);
   SetCentered(true);
-  DesignLabel(Label1, 60, 60, 2955, 615, BoldFont(24), plat::RGB(192, 255, 192), "Korvane");
-  DesignLabel(lblVersionInfo, 1560, 720, 1395, 255, plat::Font{}, kWhite, "");
+  plat::DesignLabel(Label1, 60, 60, 2955, 615, BoldFont(24), plat::RGB(192, 255, 192), "Korvane");
+  plat::DesignLabel(lblVersionInfo, 1560, 720, 1395, 255, plat::Font{}, kWhite, "");
   lblVersionInfo.SetAlignment(plat::Alignment::Right);
-  DesignLabel(lblCredits, 60, 3360, 855, 255, BoldFont(8.25, true), kWhite, "Greetz:");
-  DesignLabel(lblSTATUS, 60, 3660, 6315, 675, BoldFont(8.25), kWhite, "");
+  plat::DesignLabel(lblCredits, 60, 3360, 855, 255, BoldFont(8.25, true), kWhite, "Greetz:");
+  plat::DesignLabel(lblSTATUS, 60, 3660, 6315, 675, BoldFont(8.25), kWhite, "");
   lblSTATUS.SetWordWrap(true);
   cmdOk.MoveTwips(5400, 4440, 915, 435);
   cmdOk.SetCaption("OK");
   cmdOk.SetDefault(true);
-  DesignLabel(Label2, 780, 4560, 555, 255, BoldFont(8.25), kWhite, "Visit");
-  DesignLabel(lblURL, 1380, 4560, 3735, 255, BoldFont(8.25), plat::RGB(255, 255, 0), kWebPage);
+  plat::DesignLabel(Label2, 780, 4560, 555, 255, BoldFont(8.25), kWhite, "Visit");
+  plat::DesignLabel(lblURL, 1380, 4560, 3735, 255, BoldFont(8.25), plat::RGB(255, 255, 0), kWebPage);
   cmdOk.Click = [this] { cmdOk_Click(); };
 }
 

@@ -38,13 +38,10 @@ const FaceBox kFaceBoxes[] = {
     {&frmViewTilesets::PicWorkDragons2, 8040, 3780, 795, 1, 272, 6},
 };
 
+// Sized to its text, so a longer translation moves nothing.
 void DesignLabel(plat::Label& label, int leftTw, int topTw, const std::string& caption) {
-  label.MoveTwips(leftTw, topTw, 0, 0);
-  label.SetBackStyle(plat::BackStyle::Transparent);
-  label.SetForeColor(kWhite);
-  label.SetUseMnemonic(false);
+  plat::DesignLabel(label, leftTw, topTw, 0, 0, plat::Font{}, kWhite, caption);
   label.SetAutoSize(true);
-  label.SetCaption(caption);
 }
 
 void DesignPair(plat::ControlArray<plat::Label>& labels, int topTw, int nameLeftTw, const std::string& name,
