@@ -70,16 +70,22 @@ xdotool mousemove $(( X + (408 + 82) * WIDTH / 640 )) $(( Y + (232 + 32) * HEIGH
 sleep 0.3
 xdotool click 1
 
-# The edition's window: one whose process is not the launcher.
+# The edition: a process started from the copied executable, and a window
+# of that process.
 for _ in $(seq 1 100); do
-  for w in $(xdotool search --onlyvisible --name "Oskelin" 2>/dev/null); do
-    pid=$(xdotool getwindowpid "$w" 2>/dev/null || true)
-    if [ -n "$pid" ] && [ "$pid" != "$launcher" ]; then edition=$pid; fi
+  for proc in /proc/[0-9]*; do
+    if [ "$(readlink "$proc/exe" 2>/dev/null)" = "$run/Mahjong Oskelin" ]; then edition=${proc#/proc/}; fi
   done
   [ -n "$edition" ] && break
   sleep 0.1
 done
-[ -n "$edition" ] || { echo "test-launcher-e2e: no edition window appeared" >&2; exit 1; }
+[ -n "$edition" ] || { echo "test-launcher-e2e: no edition process started" >&2; exit 1; }
+for _ in $(seq 1 100); do
+  xdotool search --onlyvisible --pid "$edition" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool search --onlyvisible --pid "$edition" >/dev/null 2>&1 ||
+  { echo "test-launcher-e2e: the edition shows no window" >&2; exit 1; }
 sleep 1
 import -window root "$shots/launcher-edition.png"
 status=0
