@@ -6,6 +6,8 @@
 #include "platform/files.h"
 #include "services/ModAPI.h"
 #include "services/ModHallFame.h"
+#include "services/ModMenuSubClassing.h"
+#include "services/ModSoundsMidi.h"
 #include "services/frmViewTilesets.h"
 
 FrmMain& PrepareEdition(int editionIndex) {
@@ -22,6 +24,8 @@ void RunEdition(int editionIndex) {
   FrmMain& frm = PrepareEdition(editionIndex);
   InstallHallFameHooks();
   InstallWindowServices();
+  InstallMenuHooks();
+  InstallSoundServices();
   InstallTileSetViewer();
   frm.ShowModal();
 }
