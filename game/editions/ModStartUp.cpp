@@ -9,6 +9,7 @@
 #include "services/ModHallFame.h"
 #include "services/ModMenuSubClassing.h"
 #include "services/ModSoundsMidi.h"
+#include "services/frmViewTilesets.h"
 
 FrmMain& PrepareEdition(int editionIndex) {
   SelectEdition(editionIndex);
@@ -17,7 +18,6 @@ FrmMain& PrepareEdition(int editionIndex) {
   const std::string skin = plat::ProgramPath("\\Skins\\Wood.jpg");
   sprites.PicSkin.LoadPicture(skin);
   sprites.Image1.LoadPicture(skin);
-  InstallMainWindowHooks();
   return CreateMainWindow(IsThemedEdition() ? MainWindowDesign::Themed : MainWindowDesign::Base);
 }
 
@@ -27,5 +27,6 @@ void RunEdition(int editionIndex) {
   InstallWindowServices();
   InstallMenuHooks();
   InstallSoundServices();
+  InstallTileSetViewer();
   frm.ShowModal();
 }
