@@ -11,25 +11,15 @@ cd "$(dirname "$0")/.."
 runs=${1:-5}
 build=${2:-${KORVANE_BUILD_DIR:-build}}
 game="$build/run/Mahjong Oskelin"
-[ -x "$game" ] || { echo "measure-desktop: $game is missing; build first" >&2; exit 1; }
-for tool in xvfb-run xdotool openbox; do
-  command -v "$tool" >/dev/null || { echo "measure-desktop: $tool is not installed" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A program folder of its own, so the settings the game writes stay there.
+source scripts/e2e-common.sh
+require_tools measure-desktop xvfb-run xdotool openbox
+start_e2e measure-desktop "$game" "$build"
 run="$work/run"
-mkdir -p "$run"
-for entry in "$build"/run/*; do
-  case "$(basename "$entry")" in *.prm | *.ini) continue ;; esac
-  [ -f "$entry" ] && [ -x "$entry" ] && continue
-  ln -s "$(realpath "$entry")" "$run/$(basename "$entry")"
-done
-cp "$game" "$run/"
+program_folder "$build" "$run" "$game"
 
 cat >"$work/one.sh" <<'ONE'
 set -euo pipefail
+source scripts/e2e-common.sh
 run=$1; trace=$2
 openbox >/dev/null 2>&1 &
 sleep 0.5
@@ -45,7 +35,7 @@ threads=$(awk '/Threads/ {print $2}' "/proc/$pid/status")
 a=$(cpu "$pid"); sleep 10; b=$(cpu "$pid")
 idle=$(awk -v d=$((b - a)) -v hz="$hz" 'BEGIN { printf "%.2f", 100 * d / hz / 10 }')
 # The toolbar's Pause, at (227, 10) of the window's content.
-win=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+win=$(window_of "$pid")
 xdotool mousemove --window "$win" 227 10 click 1
 sleep 1
 a=$(cpu "$pid"); sleep 10; b=$(cpu "$pid")

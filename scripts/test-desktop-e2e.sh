@@ -12,41 +12,22 @@ cd "$(dirname "$0")/.."
 build=${1:-${KORVANE_BUILD_DIR:-build}}
 game="$build/run/KorvaneV2"
 
-for tool in xvfb-run xdotool xprop xwininfo openbox import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "test-desktop-e2e: $tool is not installed; skipped"
-    exit 0
-  fi
-done
-[ -x "$game" ] || { echo "test-desktop-e2e: $game is missing; build first" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="$build/e2e"
-mkdir -p "$shots"
-# A program folder of its own, so the settings the game writes stay there.
+source scripts/e2e-common.sh
+require_tools test-desktop-e2e xvfb-run xdotool xprop xwininfo openbox import convert
+start_e2e test-desktop-e2e "$game" "$build"
 run="$work/run"
-mkdir -p "$run"
-for entry in "$build"/run/*; do
-  case "$(basename "$entry")" in *.prm | *.ini) continue ;; esac
-  [ -f "$entry" ] && [ -x "$entry" ] && continue
-  ln -s "$(realpath "$entry")" "$run/$(basename "$entry")"
-done
-cp "$game" "$run/"
+program_folder "$build" "$run" "$game"
 
 cat >"$work/inner.sh" <<'INNER'
 set -euo pipefail
+source scripts/e2e-common.sh
 run=$1; shots=$2; work=$3
 openbox >/dev/null 2>&1 &
 sleep 0.5
 "$run/KorvaneV2" >"$shots/desktop.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break
-  sleep 0.1
-done
-win=$(xdotool search --onlyvisible --pid "$pid" | head -n 1)
+win=$(window_of "$pid")
 sleep 1.5
 # Absolute place of the content (xdotool's geometry counts the frame twice).
 info=$(xwininfo -id "$win")

@@ -16,18 +16,9 @@ cd "$(dirname "$0")/.."
 build=${1:-${KORVANE_BUILD_DIR:-build}}
 game="$build/run/Mahjong Oskelin"
 
-for tool in xvfb-run xdotool import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "test-game-e2e: $tool is not installed; skipped"
-    exit 0
-  fi
-done
-[ -x "$game" ] || { echo "test-game-e2e: $game is missing; build first" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="$build/e2e"
-mkdir -p "$shots"
+source scripts/e2e-common.sh
+require_tools test-game-e2e xvfb-run xdotool import convert
+start_e2e test-game-e2e "$game" "$build"
 
 # ---- the program folder
 run="$work/run"
@@ -75,19 +66,16 @@ upper_region() {  # column row layer -> "x y width height" on the screen
 
 cat >"$work/inner.sh" <<'INNER'
 set -euo pipefail
+source scripts/e2e-common.sh
 work=$1; shots=$2; shift 2
 regions=("$1" "$2"); bare=$3
 if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & sleep 0.5; fi
 "$work/run/Mahjong Oskelin" >"$shots/game.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break
-  sleep 0.1
-done
 # Maps content pixels of the game's window to the X display (the window may
 # be placed or scaled).
-eval "$(xdotool search --onlyvisible --pid "$pid" | head -n 1 | xargs xdotool getwindowgeometry --shell)"
+eval "$(xdotool getwindowgeometry --shell "$(window_of "$pid")")"
 to_x() { echo $(( X + $1 * WIDTH / 1018 )); }
 to_y() { echo $(( Y + $1 * HEIGHT / 743 )); }
 click_centre() {

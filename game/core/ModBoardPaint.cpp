@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <initializer_list>
+#include <tuple>
 
 #include "core/FrmMain.h"
 #include "core/FrmSprites.h"
@@ -269,13 +270,16 @@ PlayPaintInputs CurrentPlayPaintInputs() {
   return in;
 }
 
+// What a repaint finds: the free-tile lists and the counts.
+using PlayFound = std::tuple<std::vector<std::string>, std::vector<int16_t>, std::vector<int16_t>,
+                             std::vector<int16_t>, int16_t, int16_t>;
+
+auto FoundByRepaint() { return std::tie(freeCodes, freeCols, freeRows, freeLayers, paintTally, movesAvailable); }
+
 // The last repaint: its inputs and what it found.
 struct PlayPaint {
   PlayPaintInputs inputs;
-  std::vector<std::string> codes;
-  std::vector<int16_t> cols, rows, layers;
-  int16_t tally = 0;
-  int16_t moves = 0;
+  PlayFound found;
 };
 PlayPaint lastPlayPaint;
 
@@ -292,24 +296,14 @@ void PaintPlayBoard() {
   PlayPaintInputs inputs = CurrentPlayPaintInputs();
   PlayPaint& last = lastPlayPaint;
   if (inputs == last.inputs) {
-    freeCodes = last.codes;
-    freeCols = last.cols;
-    freeRows = last.rows;
-    freeLayers = last.layers;
-    paintTally = last.tally;
-    movesAvailable = last.moves;
+    FoundByRepaint() = last.found;
     ShowPlayCounts();
     return;
   }
   RepaintPlayBoard();
   last.inputs = std::move(inputs);
   last.inputs.pictures = PlayPaintPictures();
-  last.codes = freeCodes;
-  last.cols = freeCols;
-  last.rows = freeRows;
-  last.layers = freeLayers;
-  last.tally = paintTally;
-  last.moves = movesAvailable;
+  last.found = FoundByRepaint();
 }
 
 void RepaintPlayBoard() {

@@ -49,27 +49,18 @@ void SetUpTraditionalGame() {
   parameters.highlightStyle = 3;
 }
 
-void BM_PaintPlayBoardTraditional(benchmark::State& state) {
+// paint: the tick's PaintPlayBoard, or RepaintPlayBoard drawing afresh.
+void BM_PlayBoardTraditional(benchmark::State& state, void (*paint)()) {
   plat::Headless hl;
   SetUpTraditionalGame();
   for (auto _ : state) {
-    PaintPlayBoard();
+    paint();
     benchmark::DoNotOptimize(movesAvailable);
   }
   state.counters["tiles"] = paintTally;
 }
-BENCHMARK(BM_PaintPlayBoardTraditional)->Unit(benchmark::kMicrosecond);
-
-void BM_RepaintPlayBoardTraditional(benchmark::State& state) {
-  plat::Headless hl;
-  SetUpTraditionalGame();
-  for (auto _ : state) {
-    RepaintPlayBoard();
-    benchmark::DoNotOptimize(movesAvailable);
-  }
-  state.counters["tiles"] = paintTally;
-}
-BENCHMARK(BM_RepaintPlayBoardTraditional)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayBoardTraditional, TickOfAnUnchangedBoard, PaintPlayBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PlayBoardTraditional, RepaintAfresh, RepaintPlayBoard)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: one copy of the whole board picture.
 void BM_PlainBoardCopy(benchmark::State& state) {

@@ -1,0 +1,49 @@
+# Shared by the end-to-end scripts and the desktop measurement; sourced.
+
+# require_tools NAME TOOL...: ends the script (exit 0, "skipped") when a
+# tool is missing.
+require_tools() {
+  local name=$1 tool
+  shift
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "$name: $tool is not installed; skipped"
+      exit 0
+    fi
+  done
+}
+
+# program_folder BUILD RUN EXECUTABLE: RUN becomes a program folder of its
+# own (links to the run folder's assets, no settings or records, a copy of
+# the executable), so the settings the game writes stay there.
+program_folder() {
+  local build=$1 run=$2 exe=$3 entry
+  mkdir -p "$run"
+  for entry in "$build"/run/*; do
+    case "$(basename "$entry")" in *.prm | *.ini) continue ;; esac
+    [ -f "$entry" ] && [ -x "$entry" ] && continue
+    ln -s "$(realpath "$entry")" "$run/$(basename "$entry")"
+  done
+  cp "$exe" "$run/"
+}
+
+# start_e2e NAME EXECUTABLE BUILD: checks that the executable was built,
+# makes $work (removed at exit) and $shots (BUILD/e2e, kept).
+start_e2e() {
+  [ -x "$2" ] || { echo "$1: $2 is missing; build first" >&2; exit 1; }
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  shots="$3/e2e"
+  mkdir -p "$shots"
+}
+
+# window_of PID: waits (up to 10 s) for the process's first visible window
+# and prints its id.
+window_of() {
+  local _
+  for _ in $(seq 1 100); do
+    xdotool search --onlyvisible --pid "$1" >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  xdotool search --onlyvisible --pid "$1" | head -n 1
+}
