@@ -4,6 +4,7 @@
 
 #include "platform/ui_controls.h"
 #include "platform/ui_headless.h"
+#include "platform/ui_paint.h"
 #include "platform/ui_window.h"
 
 namespace plat {
@@ -243,6 +244,14 @@ std::vector<DesktopWindow> App::ComposeDesktopWindows() {
       w.inTaskbar = false;
       RECT whole{0, 0, box.Width(), box.Height()};
       if (damageAll_ || popupView_.width != whole.right || popupView_.height != whole.bottom) {
+        // Where the box holds no drop-down (beside a submenu) it shows the
+        // window below, as a see-through popup would.
+        Dc under(popupScratch_, POINT{0, 0}, box);
+        paint::Fill(&under, box, RGB(0, 0, 0));
+        if (Surface* below = EntryOf(views_, w.owner)) {
+          RECT at = w.owner->ContentRectOnScreen();
+          BitBlt(&under, at.left, at.top, below->width, below->height, *below, 0, 0, SRCCOPY);
+        }
         popup_->Draw(popupScratch_);
         popupView_.Resize(whole.right, whole.bottom);
         Dc dc(popupView_);

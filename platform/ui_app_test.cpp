@@ -543,6 +543,31 @@ TEST(UiDesktopWindows, ADropDownIsABorderlessWindowOfItsOwnShownWhole) {
   EXPECT_EQ(App::Get().ComposeDesktopWindows().size(), 1u);
 }
 
+TEST(UiDesktopWindows, BesideASubmenuTheDropDownWindowShowsTheWindowBelow) {
+  Headless hl;
+  FrmDeskMain main;
+  MenuItem mnuNew(&main.mnuGame, "mnuNew");
+  mnuNew.SetCaption("&New");
+  MenuItem mnuQuit(&main.mnuGame, "mnuQuit");
+  mnuQuit.SetCaption("&Quit");
+  ControlArray<MenuItem> mnuKinds(&mnuNew, "mnuKinds");
+  for (int i = 0; i < 6; ++i) mnuKinds.Create(i).SetCaption("Kind of game " + std::to_string(i));
+  main.SetBackColor(RGB(0, 90, 0));
+  main.Show();
+  App::Get().OpenMenuBarItem(&main, &main.mnuGame);
+  RECT first = App::Get().ActivePopup()->Bounds();
+  hl.MoveTo(first.left + 10, first.top + 8);  // over New
+  hl.Run(1000);
+  std::vector<DesktopWindow> windows = App::Get().ComposeDesktopWindows();
+  const DesktopWindow& drop = windows.back();
+  ASSERT_EQ(drop.form, nullptr);
+  ASSERT_GT(drop.content.bottom, first.bottom + 10) << "the submenu did not open";
+  // Below the first level, left of the submenu: the main window's pixels.
+  POINT p{first.left + 3, drop.content.bottom - 3};
+  EXPECT_EQ(drop.pixels->At(p.x - drop.content.left, p.y - drop.content.top), 0x005A00u);
+  ExpectSameAsScreen(hl, drop);
+}
+
 class FrmDeskTick : public Form {
  public:
   PictureBox picBoard{this, "picBoard"};
