@@ -609,6 +609,14 @@ TEST(UiDesktopWindows, DamageIsWhatChangedAndNothingWhenNothingDid) {
             (std::vector<RECT>{RECT{210, 160, 270, 176}, RECT{220, 160, 280, 176}, RECT{20, 30, 30, 35}}));
   ExpectSameAsScreen(hl, windows[0]);
   EXPECT_EQ(windows[0].pixels->At(25, 32), 0xFFFFFFu);
+  // Drawn while hidden, then shown: shown as drawn.
+  frm.Hide();
+  BitBlt(frm.picBoard.hDC(), 0, 0, 200, 150, nullptr, 0, 0, WHITENESS);
+  frm.lblClock.SetCaption("12:34");
+  frm.Show();
+  windows = app.ComposeDesktopWindows();
+  ExpectSameAsScreen(hl, windows[0]);
+  EXPECT_EQ(windows[0].pixels->At(100, 100), 0xFFFFFFu);
   // The same pixels drawn again: nothing to show.
   BitBlt(frm.picBoard.hDC(), 20, 30, 10, 5, nullptr, 0, 0, WHITENESS);
   frm.picBoard.Refresh();
