@@ -10,6 +10,7 @@
 #include "core/ModBoardPaint.h"
 #include "core/ModClassic.h"
 #include "core/ModDeal.h"
+#include "core/ModDesigner.h"
 #include "core/ModGame.h"
 #include "core/ModHooks.h"
 #include "core/ModLayout.h"
@@ -81,6 +82,8 @@ void RestoreSnapshot(const BoardSnapshot& snapshot) {
   neededTiles = snapshot.needed;
 }
 
+}  // namespace
+
 // Loads the current layout and deals it; on failure shows why and puts the
 // board, the counters and the game mode back as they were.
 bool LoadAndDealCurrentLayout() {
@@ -105,6 +108,8 @@ bool LoadAndDealCurrentLayout() {
   }
   return true;
 }
+
+namespace {
 
 // Each toolbar label has its 16 x 16 icon left of it, drawn over the
 // panel's skin; a missing icon joins the report of missing pictures.
@@ -376,7 +381,14 @@ void FrmMain::imgTile_MouseMove(int index, int, int, int, int) {
   hoverLayer = cell.layer;
 }
 
-void FrmMain::PicMain_MouseMove(int, int, int, int) { hoverActive = kFalse; }
+void FrmMain::PicMain_MouseMove(int, int, int x, int y) {
+  // In the designer the pointer marks the cell where a press acts.
+  if (gameMode == 0) {
+    SetDesignCursor(x, y);
+    return;
+  }
+  hoverActive = kFalse;
+}
 
 void FrmMain::imgTile_Click(int index) {
   FrmSprites& sprites = SpritesWindow();

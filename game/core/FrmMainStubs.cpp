@@ -3,9 +3,7 @@
 // when it is empty.
 #include "core/FrmMain.h"
 
-void FrmMain::PicMain_MouseDown(int, int, int, int) {}
 void FrmMain::lblToolMusic_Click(int) {}
-void FrmMain::lblToolDessings_Click(int) {}
 void FrmMain::mnuMMemory_Click(int) {}
 void FrmMain::mnuMView_Click(int) {}
 void FrmMain::mnuMConfig_Click(int) {}
@@ -16,10 +14,4 @@ void FrmMain::mnuHighlight_Click(int) {}
 void FrmMain::mnuMBackGround_Click(int) {}
 void FrmMain::mnuMTiles_Click(int) {}
 void FrmMain::mnuMMusic_Click(int) {}
-void FrmMain::mnuMDessing_Click(int) {}
-void FrmMain::mnuMDessingExit_Click(int) {}
-void FrmMain::mnuMMoveDessing_Click(int) {}
-void FrmMain::tmrDoDessing_Timer() {}
 void FrmMain::TmrMidi_Timer() {}
-void FrmMain::SetDesignerLabelsVisible(Flag) {}
-void FrmMain::LeaveDesigner() {}

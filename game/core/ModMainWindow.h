@@ -10,6 +10,10 @@ extern std::string windowsVersion;
 // True only inside a development environment; a built program runs without.
 extern Flag inDesignEnvironment;
 
+// Loads the layout file of the settings and deals it as a new game's; on
+// failure shows why (ShowDealError) and puts the board, the counters and
+// the game mode back as they were.
+bool LoadAndDealCurrentLayout();
 // Starts the mahjongg game on the dealt board: new hit areas, the game
 // mode, the tick, the clock and the idle animation.
 void StartMahjonggGame();

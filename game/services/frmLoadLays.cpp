@@ -1,0 +1,329 @@
+#include "services/frmLoadLays.h"
+
+#include <memory>
+
+#include "core/FrmMain.h"
+#include "core/FrmSprites.h"
+#include "core/ModBoard.h"
+#include "core/ModBoardPaint.h"
+#include "core/ModDesigner.h"
+#include "core/ModLayout.h"
+#include "core/ModRules.h"
+#include "core/ModSkin.h"
+#include "editions/ModEditions.h"
+#include "platform/files.h"
+#include "services/ModLanguage.h"
+#include "services/ModParams.h"
+
+namespace {
+
+constexpr plat::COLORREF kListBack = 0x0080C0FF;     // 255, 192, 128
+constexpr plat::COLORREF kPreviewBack = 0x00008000;  // 0, 128, 0
+constexpr plat::COLORREF kWhite = 0x00FFFFFF;
+constexpr plat::COLORREF kPink = 0x00FF80FF;         // 255, 128, 255
+constexpr int kPreviewLeftTw = 3900;
+constexpr int kPreviewTopTw = 180;
+constexpr int kPreviewWidthTw = 3195;
+constexpr int kLabelHeightTw = 255;
+constexpr int kButtonHeightTw = 435;
+
+plat::Font LabelFont(bool bold) {
+  plat::Font font;
+  font.bold = bold;
+  return font;
+}
+
+void DesignLabel(plat::Label& label, int leftTw, int topTw, int widthTw, const std::string& caption,
+                 plat::COLORREF color, bool bold) {
+  label.MoveTwips(leftTw, topTw, widthTw, kLabelHeightTw);
+  label.SetBackStyle(plat::BackStyle::Transparent);
+  label.SetForeColor(color);
+  label.SetFont(LabelFont(bold));
+  label.SetUseMnemonic(false);
+  label.SetCaption(caption);
+}
+
+// The floor on layer 0 and no tile on layers 1-5.
+void EmptyPreviewGrid() {
+  for (int c = 0; c <= kLastColumn; ++c)
+    for (int r = 0; r <= kLastRow; ++r) {
+      previewGrid[c][r][0] = -1;
+      for (int l = 1; l <= kTopLayer; ++l) previewGrid[c][r][l] = 0;
+    }
+}
+
+void DesignButton(plat::CommandButton& button, int leftTw, int topTw, int widthTw, const std::string& caption,
+                  bool enabled) {
+  button.MoveTwips(leftTw, topTw, widthTw, kButtonHeightTw);
+  button.SetCaption(caption);
+  button.SetEnabled(enabled);
+}
+
+std::unique_ptr<plat::FormRef<frmLoadLays>>& WindowSlot() {
+  static std::unique_ptr<plat::FormRef<frmLoadLays>> window;
+  return window;
+}
+
+}  // namespace
+
+frmLoadLays& LoadLaysWindow() {
+  if (!WindowSlot()) WindowSlot() = std::make_unique<plat::FormRef<frmLoadLays>>();
+  return WindowSlot()->Get();
+}
+
+frmLoadLays::frmLoadLays() {
+  SetBorderStyle(plat::BorderStyle::FixedSingle);
+  SetControlBox(false);
+  SetShowInTaskbar(false);
+  SetCentered(true);
+  if (IsThemedEdition()) {
+    DesignThemed();
+  } else {
+    DesignBase();
+  }
+  File1.SetVisible(false);
+  File1.SetPattern("*.lay");
+
+  lstDescriptionFile.Click = [this] { lstDescriptionFile_Click(); };
+  chkPrevSelectBackGND.Click = [this] { chkPrevSelectBackGND_Click(); };
+  cmdPlayPrev.Click = [this] { cmdPlayPrev_Click(); };
+  cmdEditPrev.Click = [this] { cmdEditPrev_Click(); };
+  cmdNewPrev.Click = [this] { cmdNewPrev_Click(); };
+  cmdCancelPrev.Click = [this] { cmdCancelPrev_Click(); };
+}
+
+// What both designs share; the preview is 3195 twips wide and as high as
+// the design says, and its two buffers take exactly its size.
+void frmLoadLays::DesignCommon(int previewHeightTw) {
+  lstDescriptionFile.MoveTwips(120, 180, 3375, 3180);
+  lstDescriptionFile.SetSorted(true);
+  lstDescriptionFile.SetBackColor(kListBack);
+  for (plat::PictureBox* box : {&PicMainPrev, &PicWorkPrev, &PicCleanPrev}) {
+    box->MoveTwips(kPreviewLeftTw, kPreviewTopTw, kPreviewWidthTw, previewHeightTw);
+    box->SetBorderStyle(0);
+    box->SetAutoRedraw(true);
+    box->SetBackColor(kPreviewBack);
+  }
+  PicWorkPrev.SetVisible(false);
+  PicCleanPrev.SetVisible(false);
+  chkPrevSelectBackGND.SetValue(plat::vbChecked);
+  lstFavoritesLayouts.MoveTwips(120, 4020, 3435, 2205);
+}
+
+void frmLoadLays::DesignThemed() {
+  SetCaption("Selezione Tipo Disegno");
+  SetSizeTwips(7365, 3930);
+  DesignCommon(2415);
+  chkPrevSelectBackGND.MoveTwips(3900, 2820, 225, kLabelHeightTw);
+  DesignLabel(lblPrevSelectBackGND, 4140, 2820, 2955, "Seleccione con el fondo actual", kWhite, false);
+  DesignButton(cmdPlayPrev, 3900, 3420, 1575, "Jugar este.", true);
+  DesignButton(cmdCancelPrev, 5640, 3420, 1335, "Esci", true);
+  // Out of the window: the themed editions only play or cancel.
+  DesignButton(cmdEditPrev, 3840, 4920, 975, "Crea", false);
+  DesignButton(cmdNewPrev, 6000, 4200, 975, "Nuovo", false);
+  DesignButton(cmdViewPrev, 4320, 4320, 975, "Ver >>", true);
+  DesignLabel(lblCapNumPrevTiles, 120, 3525, 1620, "N\xBA de Fichas:", kWhite, true);
+  DesignLabel(lblNumPrevTiles, 1800, 3525, 420, "999", kPink, false);
+  DesignLabel(lblCapFreePrevTiles, 2280, 3525, 840, "Fichas Libres:", kWhite, true);
+  DesignLabel(lblFreePrevTiles, 3120, 3525, 420, "999", kPink, false);
+  lblCapPrevFav01.SetVisible(false);
+  lblCapPrevFav02.SetVisible(false);
+  FitHeightTo(3420 + kButtonHeightTw);
+}
+
+void frmLoadLays::DesignBase() {
+  SetCaption("Seleccion de Dise\xF1os");
+  SetSizeTwips(7365, 6405);
+  DesignCommon(2295);
+  chkPrevSelectBackGND.MoveTwips(3900, 2520, 225, kLabelHeightTw);
+  DesignLabel(lblPrevSelectBackGND, 4140, 2520, 2955, "Seleccione con el fondo actual", kWhite, false);
+  DesignButton(cmdPlayPrev, 3900, 2820, 1575, "Jugar este.", true);
+  DesignButton(cmdCancelPrev, 6060, 3300, 975, "Cancele", true);
+  DesignButton(cmdEditPrev, 3900, 3300, 975, "Edite", true);
+  DesignButton(cmdNewPrev, 4980, 3300, 975, "Nuevo", true);
+  DesignButton(cmdViewPrev, 5520, 2820, 1575, "Ver >>", false);
+  DesignLabel(lblCapNumPrevTiles, 120, 3480, 1200, "N\xBA de Fichas:", kWhite, true);
+  DesignLabel(lblNumPrevTiles, 1380, 3480, 420, "999", kPink, false);
+  DesignLabel(lblCapFreePrevTiles, 1800, 3480, 840, "Fichas Libres:", kWhite, true);
+  DesignLabel(lblFreePrevTiles, 2640, 3480, 420, "999", kPink, false);
+  DesignLabel(lblCapPrevFav01, 3660, 4020, 3435, "<< Favoritos", kWhite, true);
+  DesignLabel(lblCapPrevFav02, 3660, 4380, 3435,
+              "Esta es la lista de dise\xF1os que aparece en el men\xFA. Puede agregar tableros arrastrando desde "
+              "arriba y soltando. Borre para hacer otros nuevos",
+              kWhite, false);
+  lblCapPrevFav02.MoveTwips(3660, 4380, 3435, 1800);
+  lblCapPrevFav02.SetWordWrap(true);
+  FitHeightTo(4020 + 2205);
+}
+
+// The inner area holds the lowest control the player sees, with a margin,
+// whatever the height of this layer's title bar.
+void frmLoadLays::FitHeightTo(int bottomTw) {
+  int frame = Height() - ScaleHeight();
+  SetSize(Width(), plat::Tw(bottomTw + 120) + frame);
+}
+
+// ---------------------------------------------------------------- load and paint
+
+void frmLoadLays::Form_Load() {
+  ApplyLanguage(*this, "frmLoadLays", parameters.language);
+  previewBuffers = PreviewBuffers{&PicMainPrev, &PicWorkPrev, &PicCleanPrev};
+  // Any other way out of the window than its buttons is a cancel.
+  layoutChoice = 3;
+
+  loadingCheck = kTrue;
+  chkPrevSelectBackGND.SetValue(parameters.previewOnBackground == kTrue ? plat::vbChecked : plat::vbUnchecked);
+  loadingCheck = kFalse;
+
+  EmptyPreviewGrid();
+
+  loadingList = kTrue;
+  File1.SetPath(plat::ProgramPath("\\Layouts"));
+  FillList();
+  if (lstDescriptionFile.ListCount() == 0) {
+    // Nothing to play or edit: the list stays inert.
+    cmdPlayPrev.SetEnabled(false);
+    cmdEditPrev.SetEnabled(false);
+    std::string title = plat::ProgramName();
+    size_t dot = title.rfind('.');
+    if (dot != std::string::npos) title = title.substr(0, dot);
+    plat::MsgBox("No Path layout found", plat::vbCritical, title);
+    return;
+  }
+  ShowLayoutPreview(lstDescriptionFile.List(0));
+  lstDescriptionFile.SetListIndex(0);
+  loadingList = kFalse;
+}
+
+// One entry per layout file whose description can be read; the list keeps
+// itself in alphabetical order.
+void frmLoadLays::FillList() {
+  for (const std::string& file : File1.Items()) {
+    std::string description;
+    if (ReadLayoutDescription(File1.Path() + "/" + file, description)) lstDescriptionFile.AddItem(description);
+  }
+}
+
+void frmLoadLays::Form_Paint() { PaintSkinWhole(*this, SpritesWindow().PicSkin); }
+
+void frmLoadLays::Form_Unload(bool&) { previewBuffers = PreviewBuffers{}; }
+
+// ---------------------------------------------------------------- preview
+
+std::string frmLoadLays::FileWithDescription(const std::string& description) {
+  for (const std::string& file : File1.Items()) {
+    std::string text;
+    if (ReadLayoutDescription(File1.Path() + "/" + file, text) && text == description) return file;
+  }
+  return {};
+}
+
+void frmLoadLays::ShowLayoutPreview(const std::string& description) {
+  std::string file = FileWithDescription(description);
+  if (file.empty()) return;
+  int16_t tiles = 0;
+  // A file that breaks the format shows as an empty board.
+  if (!ReadLayoutFile(File1.Path() + "/" + file, previewGrid, tiles, nullptr)) EmptyPreviewGrid();
+  DrawLayoutPreview();
+  PicMainPrev.Refresh();
+}
+
+void frmLoadLays::DrawLayoutPreview() {
+  const std::string background = chkPrevSelectBackGND.Value() != plat::vbUnchecked
+                                     ? "\\BackGrounds\\PREV" + parameters.backgroundName + ".jpg"
+                                     : std::string("\\BackGrounds\\Blank.bmp");
+  // Without its picture the preview shows its plain green.
+  if (!PicCleanPrev.LoadPicture(plat::ProgramPath(background))) {
+    PicCleanPrev.SetPicture(nullptr);
+    PicCleanPrev.Cls();
+  }
+  ClearPreviewBuffer();
+  previewTileCount = 0;
+  previewFreeCount = 0;
+  for (int layer = 1; layer <= kTopLayer; ++layer) {
+    for (const BoardCell& cell : PaintOrder()) {
+      if (previewGrid[cell.col][cell.row][layer] != 1) continue;
+      plat::POINT face = PreviewFaceCorner(cell.col, cell.row, layer);
+      DrawPreviewTile(face.x, face.y, layer, kPreviewFaceHeight, kPreviewFaceWidth, kPreviewBodyHeight,
+                      kPreviewBodyWidth, kPreviewDepth);
+      ++previewTileCount;
+      if (IsTileFree(cell.col, cell.row, static_cast<int16_t>(layer), previewGrid)) ++previewFreeCount;
+    }
+  }
+  CopyPreviewToScreen();
+  lblNumPrevTiles.SetCaption(std::to_string(previewTileCount));
+  lblFreePrevTiles.SetCaption(std::to_string(previewFreeCount));
+}
+
+void frmLoadLays::FindLayoutFile(const std::string& description) {
+  std::string file = FileWithDescription(description);
+  if (file.empty()) return;
+  parameters.layoutFile = file;
+  parameters.layoutName = description;
+}
+
+// ---------------------------------------------------------------- handlers
+
+void frmLoadLays::lstDescriptionFile_Click() {
+  if (loadingList == kTrue) return;
+  ShowLayoutPreview(lstDescriptionFile.Text());
+}
+
+void frmLoadLays::chkPrevSelectBackGND_Click() {
+  if (loadingCheck == kTrue) return;
+  parameters.previewOnBackground = ToFlag(chkPrevSelectBackGND.Value() != plat::vbUnchecked);
+  SaveParameters();
+  ShowLayoutPreview(lstDescriptionFile.Text());
+}
+
+// The design menu loads and deals the chosen file; only a deal that
+// succeeds changes the board, the hit areas and the stored settings.
+void frmLoadLays::cmdPlayPrev_Click() {
+  FindLayoutFile(lstDescriptionFile.Text());
+  layoutChoice = 0;
+  Unload();
+}
+
+void frmLoadLays::TakePreviewAsBoard() {
+  for (int c = 0; c <= kLastColumn; ++c)
+    for (int r = 0; r <= kLastRow; ++r) {
+      for (int l = 1; l <= kTopLayer; ++l) boardGrid[c][r][l] = previewGrid[c][r][l];
+      boardGrid[c][r][0] = -1;
+    }
+  MainWindow().imgTile.UnloadAbove(0);
+}
+
+void frmLoadLays::cmdEditPrev_Click() {
+  FrmMain& frm = MainWindow();
+  TakePreviewAsBoard();
+  FindLayoutFile(lstDescriptionFile.Text());
+  layoutChoice = 1;
+  frm.txtDescLayout.SetText(parameters.layoutName);
+  frm.txtDescLayout.SetVisible(true);
+  tileCount = previewTileCount;
+  neededTiles = NeededTilesFor(tileCount);
+  frm.lblCountTiles.SetCaption(std::to_string(tileCount));
+  paintTally = previewFreeCount;
+  frm.lblNeededTiles.SetCaption(std::to_string(neededTiles));
+  Unload();
+}
+
+void frmLoadLays::cmdNewPrev_Click() {
+  FrmMain& frm = MainWindow();
+  ResetBoard();
+  frm.imgTile.UnloadAbove(0);
+  tileCount = 0;
+  frm.lblCountTiles.SetCaption("0");
+  paintTally = 0;
+  frm.lblFreeTiles.SetCaption("0");
+  layoutChoice = 2;
+  parameters.layoutName = kNewDesignName;
+  frm.txtDescLayout.SetText(parameters.layoutName);
+  frm.txtDescLayout.SetVisible(true);
+  Unload();
+}
+
+void frmLoadLays::cmdCancelPrev_Click() {
+  layoutChoice = 3;
+  Unload();
+}
