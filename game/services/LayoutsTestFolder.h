@@ -14,6 +14,7 @@
 #include "core/FrmMain.h"
 #include "core/FrmSprites.h"
 #include "core/ModBoard.h"
+#include "core/ModClassic.h"
 #include "core/ModDeal.h"
 #include "core/ModDesigner.h"
 #include "core/ModGame.h"
@@ -26,6 +27,7 @@
 #include "platform/random.h"
 #include "platform/ui.h"
 #include "platform/ui_headless.h"
+#include "services/ModHallFame.h"
 #include "services/ModParams.h"
 
 class LayoutsTest : public ::testing::Test {
@@ -99,6 +101,14 @@ class LayoutsTest : public ::testing::Test {
   std::string Read(const std::string& relative) const {
     std::string bytes;
     plat::ReadFileBytes((path / relative).string(), bytes);
+    return bytes;
+  }
+  // The parameter file and the hall-of-fame file as they are stored now.
+  static std::string StoredBytes() { return BytesOf(ParameterFilePath()); }
+  static std::string HallFameText() { return BytesOf(HallFameFilePath()); }
+  static std::string BytesOf(const std::string& fullPath) {
+    std::string bytes;
+    plat::ReadFileBytes(fullPath, bytes);
     return bytes;
   }
   bool Exists(const std::string& relative) const { return std::filesystem::exists(path / relative); }

@@ -6,8 +6,10 @@
 #include "core/FrmSprites.h"
 #include "core/ModBoard.h"
 #include "core/ModBoardPaint.h"
+#include "core/ModDeal.h"
 #include "core/ModDesigner.h"
 #include "core/ModLayout.h"
+#include "core/ModMainWindow.h"
 #include "core/ModRules.h"
 #include "core/ModSkin.h"
 #include "editions/ModEditions.h"
@@ -279,6 +281,14 @@ void frmLoadLays::chkPrevSelectBackGND_Click() {
 // The design menu loads and deals the chosen file; only a deal that
 // succeeds changes the board, the hit areas and the stored settings.
 void frmLoadLays::cmdPlayPrev_Click() {
+  if (FileWithDescription(lstDescriptionFile.Text()).empty()) {
+    // The file changed or went away since the list was filled: nothing to
+    // play, and the game that ran goes on.
+    dealError = 1;
+    ShowDealError();
+    cmdCancelPrev_Click();
+    return;
+  }
   FindLayoutFile(lstDescriptionFile.Text());
   layoutChoice = 0;
   Unload();
