@@ -16,15 +16,6 @@
 
 namespace {
 
-// The stored settings as the next start reads them.
-ParameterRecord Stored() {
-  ParameterRecord now = parameters;
-  ReadParameters();
-  ParameterRecord stored = parameters;
-  parameters = now;
-  return stored;
-}
-
 const BoardGrid kEmptyBoard = {};
 
 class DesignerFlowTest : public LayoutsTest {
@@ -242,7 +233,9 @@ TEST_F(DesignerFlowTest, RefusedDesignsAndDescriptionsKeepTheDesignerOpenAndWrit
     EXPECT_EQ(Read("Layouts/Eight.lay"), LayoutFileText(kEmptyBoard, "Eight"));
     EXPECT_FALSE(Exists("Layouts/Temporary.lay"));
     EXPECT_EQ(StoredBytes(), stored);
-    if (c.message == 9) EXPECT_TRUE(frm->txtDescLayout.HasFocus());
+    if (c.message == 9) {
+      EXPECT_TRUE(frm->txtDescLayout.HasFocus());
+    }
     Exit(4);
   }
 }

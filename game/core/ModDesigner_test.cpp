@@ -103,41 +103,43 @@ TEST_F(DesignerTest, PlacementLayerIsOneAboveTheHighestOverlappedTile) {
   }
 }
 
+// Each step presses at a cell and looks at one cell of the grid and the
+// two counters afterwards.
 TEST_F(DesignerTest, PressesPlaceOnTopAndTakeAwayOnlyTheHighestTileAtTheCursor) {
-  PressAt(10, 5, plat::vbLeftButton);
-  EXPECT_EQ(boardGrid[10][5][1], 1);
-  EXPECT_EQ(tileCount, 1);
-  EXPECT_EQ(neededTiles, 3);
-  PressAt(10, 5, plat::vbRightButton);
-  EXPECT_EQ(boardGrid[10][5][1], 0);
-  EXPECT_EQ(tileCount, 0);
-  EXPECT_EQ(neededTiles, 4);
-
-  // A tile anchored elsewhere is not taken away from under the cursor.
-  Put(10, 5, 1);
-  PressAt(11, 6, plat::vbRightButton);
-  EXPECT_EQ(boardGrid[10][5][1], 1);
-  EXPECT_EQ(tileCount, 1);
-  // The overlapping tile goes on top; a second press stacks again.
-  PressAt(11, 6, plat::vbLeftButton);
-  EXPECT_EQ(boardGrid[11][6][2], 1);
-  EXPECT_EQ(boardGrid[11][6][1], 0);
-  PressAt(11, 6, plat::vbLeftButton);
-  EXPECT_EQ(boardGrid[11][6][3], 1);
-  EXPECT_EQ(tileCount, 3);
-  EXPECT_EQ(neededTiles, 1);
-  // Under a higher tile the lower one stays.
-  PressAt(10, 5, plat::vbRightButton);
-  EXPECT_EQ(boardGrid[10][5][1], 1);
-  EXPECT_EQ(tileCount, 3);
+  struct Step {
+    const char* what;
+    int col, row, button;
+    BoardCell cell;
+    int16_t value, tiles, needed;
+  };
+  constexpr int L = plat::vbLeftButton;
+  constexpr int R = plat::vbRightButton;
+  const Step steps[] = {
+      {"a first tile", 10, 5, L, {10, 5, 1}, 1, 1, 3},
+      {"taken away again", 10, 5, R, {10, 5, 1}, 0, 0, 4},
+      {"put back", 10, 5, L, {10, 5, 1}, 1, 1, 3},
+      {"no tile anchored at the cursor", 11, 6, R, {10, 5, 1}, 1, 1, 3},
+      {"an overlapping tile goes on top", 11, 6, L, {11, 6, 2}, 1, 2, 2},
+      {"a second press stacks again", 11, 6, L, {11, 6, 3}, 1, 3, 1},
+      {"under a higher tile the lower one stays", 10, 5, R, {10, 5, 1}, 1, 3, 1},
+      {"the highest tile at the cursor goes", 11, 6, R, {11, 6, 3}, 0, 2, 2},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    PressAt(s.col, s.row, s.button);
+    EXPECT_EQ(boardGrid[s.cell.col][s.cell.row][s.cell.layer], s.value);
+    EXPECT_EQ(tileCount, s.tiles);
+    EXPECT_EQ(neededTiles, s.needed);
+  }
+  EXPECT_EQ(boardGrid[11][6][1], 0) << "two tiles overlapping on layer 1";
 
   // A full stack takes nothing more; the right button takes its fifth tile.
   ResetBoard();
   for (int l = 1; l <= 5; ++l) Put(20, 10, l);
-  PressAt(20, 10, plat::vbLeftButton);
+  PressAt(20, 10, L);
   EXPECT_EQ(tileCount, 5);
   EXPECT_EQ(boardGrid[20][10][6], 0);
-  PressAt(20, 10, plat::vbRightButton);
+  PressAt(20, 10, R);
   EXPECT_EQ(tileCount, 4);
   EXPECT_EQ(boardGrid[20][10][5], 0);
   EXPECT_EQ(boardGrid[20][10][4], 1);

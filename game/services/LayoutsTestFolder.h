@@ -103,6 +103,14 @@ class LayoutsTest : public ::testing::Test {
     plat::ReadFileBytes((path / relative).string(), bytes);
     return bytes;
   }
+  // The stored settings as the next start reads them.
+  static ParameterRecord Stored() {
+    ParameterRecord now = parameters;
+    ReadParameters();
+    ParameterRecord stored = parameters;
+    parameters = now;
+    return stored;
+  }
   // The parameter file and the hall-of-fame file as they are stored now.
   static std::string StoredBytes() { return BytesOf(ParameterFilePath()); }
   static std::string HallFameText() { return BytesOf(HallFameFilePath()); }
@@ -119,13 +127,10 @@ class LayoutsTest : public ::testing::Test {
     std::string title;
     std::string text;
   };
-  Box TopBox() const {
-    Box box;
-    if (plat::Form* form = plat::App::Get().TopModal()) {
-      box.title = form->Caption();
-      if (plat::Control* label = form->FindControl("lblMessage")) box.text = label->Caption();
-    }
-    return box;
+  static Box TopBox() {
+    plat::Form* top = plat::App::Get().TopModal();
+    plat::Control* message = top ? top->FindControl("lblMessage") : nullptr;
+    return Box{top ? top->Caption() : "", message ? message->Caption() : ""};
   }
   // A step that notes the box on top and answers it with a key.
   std::function<void()> Answer(int key) {

@@ -29,20 +29,63 @@ constexpr int kPreviewWidthTw = 3195;
 constexpr int kLabelHeightTw = 255;
 constexpr int kButtonHeightTw = 435;
 
-plat::Font LabelFont(bool bold) {
+// Where a control of the window goes, in twips, and what it says.
+struct Place {
+  int leftTw;
+  int topTw;
+  int widthTw;
+  const char* caption;
+};
+
+// The two designs of the window differ only in these places.
+struct ChooserDesign {
+  const char* caption;
+  int widthTw, heightTw;
+  int previewHeightTw;
+  Place check, checkLabel, play, cancel, edit, newDesign, view;
+  bool editAndNew;  // enabled and inside the window
+  bool viewEnabled;
+  Place tilesCaption, tiles, freeCaption, freeTiles;
+  bool favourites;
+  int bottomTw;  // of the lowest control the player sees
+};
+
+const ChooserDesign kThemedDesign = {
+    "Selezione Tipo Disegno", 7365, 3930, 2415,
+    {3900, 2820, 225, ""}, {4140, 2820, 2955, "Seleccione con el fondo actual"},
+    {3900, 3420, 1575, "Jugar este."}, {5640, 3420, 1335, "Esci"},
+    {3840, 4920, 975, "Crea"}, {6000, 4200, 975, "Nuovo"}, {4320, 4320, 975, "Ver >>"},
+    false, true,
+    {120, 3525, 1620, "N\xBA de Fichas:"}, {1800, 3525, 420, "999"},
+    {2280, 3525, 840, "Fichas Libres:"}, {3120, 3525, 420, "999"},
+    false, 3420 + kButtonHeightTw};
+
+const ChooserDesign kBaseDesign = {
+    "Seleccion de Dise\xF1os", 7365, 6405, 2295,
+    {3900, 2520, 225, ""}, {4140, 2520, 2955, "Seleccione con el fondo actual"},
+    {3900, 2820, 1575, "Jugar este."}, {6060, 3300, 975, "Cancele"},
+    {3900, 3300, 975, "Edite"}, {4980, 3300, 975, "Nuevo"}, {5520, 2820, 1575, "Ver >>"},
+    true, false,
+    {120, 3480, 1200, "N\xBA de Fichas:"}, {1380, 3480, 420, "999"},
+    {1800, 3480, 840, "Fichas Libres:"}, {2640, 3480, 420, "999"},
+    true, 4020 + 2205};
+
+// A transparent label of one line.
+void PlaceLabel(plat::Label& label, const Place& place, plat::COLORREF color, bool bold) {
   plat::Font font;
   font.bold = bold;
-  return font;
-}
-
-void DesignLabel(plat::Label& label, int leftTw, int topTw, int widthTw, const std::string& caption,
-                 plat::COLORREF color, bool bold) {
-  label.MoveTwips(leftTw, topTw, widthTw, kLabelHeightTw);
+  label.SetFont(font);
   label.SetBackStyle(plat::BackStyle::Transparent);
   label.SetForeColor(color);
-  label.SetFont(LabelFont(bold));
   label.SetUseMnemonic(false);
-  label.SetCaption(caption);
+  label.MoveTwips(place.leftTw, place.topTw, place.widthTw, kLabelHeightTw);
+  label.SetCaption(place.caption);
+}
+
+void PlaceButton(plat::CommandButton& button, const Place& place, bool enabled) {
+  button.MoveTwips(place.leftTw, place.topTw, place.widthTw, kButtonHeightTw);
+  button.SetCaption(place.caption);
+  button.SetEnabled(enabled);
 }
 
 // The floor on layer 0 and no tile on layers 1-5.
@@ -54,11 +97,49 @@ void EmptyPreviewGrid() {
     }
 }
 
-void DesignButton(plat::CommandButton& button, int leftTw, int topTw, int widthTw, const std::string& caption,
-                  bool enabled) {
-  button.MoveTwips(leftTw, topTw, widthTw, kButtonHeightTw);
-  button.SetCaption(caption);
-  button.SetEnabled(enabled);
+// The preview is 3195 twips wide and as high as the design says; its two
+// buffers take exactly its size.
+void DesignChooser(frmLoadLays& w, const ChooserDesign& d) {
+  w.SetCaption(d.caption);
+  w.SetSizeTwips(d.widthTw, d.heightTw);
+  w.lstDescriptionFile.MoveTwips(120, 180, 3375, 3180);
+  w.lstDescriptionFile.SetSorted(true);
+  w.lstDescriptionFile.SetBackColor(kListBack);
+  for (plat::PictureBox* box : {&w.PicMainPrev, &w.PicWorkPrev, &w.PicCleanPrev}) {
+    box->MoveTwips(kPreviewLeftTw, kPreviewTopTw, kPreviewWidthTw, d.previewHeightTw);
+    box->SetBorderStyle(0);
+    box->SetAutoRedraw(true);
+    box->SetBackColor(kPreviewBack);
+  }
+  w.PicWorkPrev.SetVisible(false);
+  w.PicCleanPrev.SetVisible(false);
+  w.chkPrevSelectBackGND.MoveTwips(d.check.leftTw, d.check.topTw, d.check.widthTw, kLabelHeightTw);
+  w.chkPrevSelectBackGND.SetValue(plat::vbChecked);
+  PlaceLabel(w.lblPrevSelectBackGND, d.checkLabel, kWhite, false);
+  PlaceButton(w.cmdPlayPrev, d.play, true);
+  PlaceButton(w.cmdCancelPrev, d.cancel, true);
+  PlaceButton(w.cmdEditPrev, d.edit, d.editAndNew);
+  PlaceButton(w.cmdNewPrev, d.newDesign, d.editAndNew);
+  PlaceButton(w.cmdViewPrev, d.view, d.viewEnabled);
+  PlaceLabel(w.lblCapNumPrevTiles, d.tilesCaption, kWhite, true);
+  PlaceLabel(w.lblNumPrevTiles, d.tiles, kPink, false);
+  PlaceLabel(w.lblCapFreePrevTiles, d.freeCaption, kWhite, true);
+  PlaceLabel(w.lblFreePrevTiles, d.freeTiles, kPink, false);
+  w.lstFavoritesLayouts.MoveTwips(120, 4020, 3435, 2205);
+  PlaceLabel(w.lblCapPrevFav01, {3660, 4020, 3435, "<< Favoritos"}, kWhite, true);
+  PlaceLabel(w.lblCapPrevFav02,
+             {3660, 4380, 3435,
+              "Esta es la lista de dise\xF1os que aparece en el men\xFA. Puede agregar tableros arrastrando desde "
+              "arriba y soltando. Borre para hacer otros nuevos"},
+             kWhite, false);
+  w.lblCapPrevFav02.SetHeight(plat::Tw(1800));
+  w.lblCapPrevFav02.SetWordWrap(true);
+  w.lblCapPrevFav01.SetVisible(d.favourites);
+  w.lblCapPrevFav02.SetVisible(d.favourites);
+  // The inner area holds the lowest control the player sees, with a
+  // margin, whatever the height of this layer's title bar.
+  int frame = w.Height() - w.ScaleHeight();
+  w.SetSize(w.Width(), plat::Tw(d.bottomTw + 120) + frame);
 }
 
 std::unique_ptr<plat::FormRef<frmLoadLays>>& WindowSlot() {
@@ -78,11 +159,7 @@ frmLoadLays::frmLoadLays() {
   SetControlBox(false);
   SetShowInTaskbar(false);
   SetCentered(true);
-  if (IsThemedEdition()) {
-    DesignThemed();
-  } else {
-    DesignBase();
-  }
+  DesignChooser(*this, IsThemedEdition() ? kThemedDesign : kBaseDesign);
   File1.SetVisible(false);
   File1.SetPattern("*.lay");
 
@@ -92,77 +169,6 @@ frmLoadLays::frmLoadLays() {
   cmdEditPrev.Click = [this] { cmdEditPrev_Click(); };
   cmdNewPrev.Click = [this] { cmdNewPrev_Click(); };
   cmdCancelPrev.Click = [this] { cmdCancelPrev_Click(); };
-}
-
-// What both designs share; the preview is 3195 twips wide and as high as
-// the design says, and its two buffers take exactly its size.
-void frmLoadLays::DesignCommon(int previewHeightTw) {
-  lstDescriptionFile.MoveTwips(120, 180, 3375, 3180);
-  lstDescriptionFile.SetSorted(true);
-  lstDescriptionFile.SetBackColor(kListBack);
-  for (plat::PictureBox* box : {&PicMainPrev, &PicWorkPrev, &PicCleanPrev}) {
-    box->MoveTwips(kPreviewLeftTw, kPreviewTopTw, kPreviewWidthTw, previewHeightTw);
-    box->SetBorderStyle(0);
-    box->SetAutoRedraw(true);
-    box->SetBackColor(kPreviewBack);
-  }
-  PicWorkPrev.SetVisible(false);
-  PicCleanPrev.SetVisible(false);
-  chkPrevSelectBackGND.SetValue(plat::vbChecked);
-  lstFavoritesLayouts.MoveTwips(120, 4020, 3435, 2205);
-}
-
-void frmLoadLays::DesignThemed() {
-  SetCaption("Selezione Tipo Disegno");
-  SetSizeTwips(7365, 3930);
-  DesignCommon(2415);
-  chkPrevSelectBackGND.MoveTwips(3900, 2820, 225, kLabelHeightTw);
-  DesignLabel(lblPrevSelectBackGND, 4140, 2820, 2955, "Seleccione con el fondo actual", kWhite, false);
-  DesignButton(cmdPlayPrev, 3900, 3420, 1575, "Jugar este.", true);
-  DesignButton(cmdCancelPrev, 5640, 3420, 1335, "Esci", true);
-  // Out of the window: the themed editions only play or cancel.
-  DesignButton(cmdEditPrev, 3840, 4920, 975, "Crea", false);
-  DesignButton(cmdNewPrev, 6000, 4200, 975, "Nuovo", false);
-  DesignButton(cmdViewPrev, 4320, 4320, 975, "Ver >>", true);
-  DesignLabel(lblCapNumPrevTiles, 120, 3525, 1620, "N\xBA de Fichas:", kWhite, true);
-  DesignLabel(lblNumPrevTiles, 1800, 3525, 420, "999", kPink, false);
-  DesignLabel(lblCapFreePrevTiles, 2280, 3525, 840, "Fichas Libres:", kWhite, true);
-  DesignLabel(lblFreePrevTiles, 3120, 3525, 420, "999", kPink, false);
-  lblCapPrevFav01.SetVisible(false);
-  lblCapPrevFav02.SetVisible(false);
-  FitHeightTo(3420 + kButtonHeightTw);
-}
-
-void frmLoadLays::DesignBase() {
-  SetCaption("Seleccion de Dise\xF1os");
-  SetSizeTwips(7365, 6405);
-  DesignCommon(2295);
-  chkPrevSelectBackGND.MoveTwips(3900, 2520, 225, kLabelHeightTw);
-  DesignLabel(lblPrevSelectBackGND, 4140, 2520, 2955, "Seleccione con el fondo actual", kWhite, false);
-  DesignButton(cmdPlayPrev, 3900, 2820, 1575, "Jugar este.", true);
-  DesignButton(cmdCancelPrev, 6060, 3300, 975, "Cancele", true);
-  DesignButton(cmdEditPrev, 3900, 3300, 975, "Edite", true);
-  DesignButton(cmdNewPrev, 4980, 3300, 975, "Nuevo", true);
-  DesignButton(cmdViewPrev, 5520, 2820, 1575, "Ver >>", false);
-  DesignLabel(lblCapNumPrevTiles, 120, 3480, 1200, "N\xBA de Fichas:", kWhite, true);
-  DesignLabel(lblNumPrevTiles, 1380, 3480, 420, "999", kPink, false);
-  DesignLabel(lblCapFreePrevTiles, 1800, 3480, 840, "Fichas Libres:", kWhite, true);
-  DesignLabel(lblFreePrevTiles, 2640, 3480, 420, "999", kPink, false);
-  DesignLabel(lblCapPrevFav01, 3660, 4020, 3435, "<< Favoritos", kWhite, true);
-  DesignLabel(lblCapPrevFav02, 3660, 4380, 3435,
-              "Esta es la lista de dise\xF1os que aparece en el men\xFA. Puede agregar tableros arrastrando desde "
-              "arriba y soltando. Borre para hacer otros nuevos",
-              kWhite, false);
-  lblCapPrevFav02.MoveTwips(3660, 4380, 3435, 1800);
-  lblCapPrevFav02.SetWordWrap(true);
-  FitHeightTo(4020 + 2205);
-}
-
-// The inner area holds the lowest control the player sees, with a margin,
-// whatever the height of this layer's title bar.
-void frmLoadLays::FitHeightTo(int bottomTw) {
-  int frame = Height() - ScaleHeight();
-  SetSize(Width(), plat::Tw(bottomTw + 120) + frame);
 }
 
 // ---------------------------------------------------------------- load and paint

@@ -65,10 +65,6 @@ class frmLoadLays : public plat::Form {
   void FindLayoutFile(const std::string& description);
 
  private:
-  void DesignThemed();
-  void DesignBase();
-  void DesignCommon(int previewHeightTw);
-  void FitHeightTo(int bottomTw);
   // The first file of the listing whose description is the given one (exact
   // comparison), or "" when none is.
   std::string FileWithDescription(const std::string& description);

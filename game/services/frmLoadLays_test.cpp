@@ -22,15 +22,6 @@ bool InsideTheWindow(frmLoadLays& window, const plat::Control& c) {
          c.Top() + c.Height() <= window.ScaleHeight();
 }
 
-// The stored settings as the next start reads them.
-ParameterRecord Stored() {
-  ParameterRecord now = parameters;
-  ReadParameters();
-  ParameterRecord stored = parameters;
-  parameters = now;
-  return stored;
-}
-
 int IndexOf(const plat::ListBox& list, const std::string& text) {
   for (int i = 0; i < list.ListCount(); ++i)
     if (list.List(i) == text) return i;
@@ -107,7 +98,9 @@ TEST_F(ChooserTest, ListsEveryDescriptionSortedAndPreviewsTheSelectedOneExactly)
     SCOPED_TRACE(c.description);
     list.SetListIndex(IndexOf(list, c.description));
     EXPECT_EQ(window.lblNumPrevTiles.Caption(), c.tiles);
-    if (*c.free) EXPECT_EQ(window.lblFreePrevTiles.Caption(), c.free);
+    if (*c.free) {
+      EXPECT_EQ(window.lblFreePrevTiles.Caption(), c.free);
+    }
   }
   // The free count is the rule of the game on the previewed board.
   list.SetListIndex(IndexOf(list, "Traditional"));
