@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "services/ModAPI.h"
 #include "services/ModHallFame.h"
+#include "services/ModSoundsMidi.h"
 
 FrmMain& PrepareEdition(int editionIndex) {
   SelectEdition(editionIndex);
@@ -21,5 +22,6 @@ void RunEdition(int editionIndex) {
   FrmMain& frm = PrepareEdition(editionIndex);
   InstallHallFameHooks();
   InstallWindowServices();
+  InstallSoundServices();
   frm.ShowModal();
 }
