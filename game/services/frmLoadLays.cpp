@@ -19,13 +19,11 @@
 
 namespace {
 
-constexpr plat::COLORREF kListBack = 0x0080C0FF;     // 255, 192, 128
-constexpr plat::COLORREF kPreviewBack = 0x00008000;  // 0, 128, 0
-constexpr plat::COLORREF kWhite = 0x00FFFFFF;
-constexpr plat::COLORREF kPink = 0x00FF80FF;         // 255, 128, 255
-constexpr int kPreviewLeftTw = 3900;
-constexpr int kPreviewTopTw = 180;
-constexpr int kPreviewWidthTw = 3195;
+constexpr plat::COLORREF kListBack = plat::RGB(255, 192, 128);
+constexpr plat::COLORREF kPreviewBack = plat::RGB(0, 128, 0);
+constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
+constexpr plat::COLORREF kPink = plat::RGB(255, 128, 255);
+// Every label is one line high, every button as high as the others.
 constexpr int kLabelHeightTw = 255;
 constexpr int kButtonHeightTw = 435;
 
@@ -36,6 +34,9 @@ struct Place {
   int widthTw;
   const char* caption;
 };
+
+// The preview's place in both designs; its height is the design's.
+constexpr Place kPreview{3900, 180, 3195, ""};
 
 // The two designs of the window differ only in these places.
 struct ChooserDesign {
@@ -106,7 +107,7 @@ void DesignChooser(frmLoadLays& w, const ChooserDesign& d) {
   w.lstDescriptionFile.SetSorted(true);
   w.lstDescriptionFile.SetBackColor(kListBack);
   for (plat::PictureBox* box : {&w.PicMainPrev, &w.PicWorkPrev, &w.PicCleanPrev}) {
-    box->MoveTwips(kPreviewLeftTw, kPreviewTopTw, kPreviewWidthTw, d.previewHeightTw);
+    box->MoveTwips(kPreview.leftTw, kPreview.topTw, kPreview.widthTw, d.previewHeightTw);
     box->SetBorderStyle(0);
     box->SetAutoRedraw(true);
     box->SetBackColor(kPreviewBack);
