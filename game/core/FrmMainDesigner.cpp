@@ -125,6 +125,38 @@ bool OverwriteAccepted(const std::string& path) {
 
 std::string LayoutPath(const std::string& fileName) { return plat::ProgramPath("\\Layouts\\" + fileName); }
 
+// The menus of the window without the designer, or the designer's own.
+void ShowDesignerMenus(FrmMain& frm, bool designer) {
+  frm.mnuDessingExit.SetVisible(designer);
+  frm.mnuMoveDessing.SetVisible(designer);
+  for (plat::MenuItem* menu : {&frm.mnuGame, &frm.mnuView, &frm.mnuConfig, &frm.mnuBackGround, &frm.mnuTiles,
+                               &frm.mnuDessing, &frm.mnuMusic, &frm.mnuHelp})
+    menu->SetVisible(!designer);
+}
+
+// Shows the chooser over what runs and acts on how it was closed. A layout
+// that cannot be dealt changes nothing: what ran goes on.
+void ChooseLayout(FrmMain& frm) {
+  Running running = frm.tmrDoPlay.Enabled()      ? Running::Playing
+                    : frm.tmrDoDessing.Enabled() ? Running::Designing
+                                                 : Running::Nothing;
+  const std::string layoutFile = parameters.layoutFile;
+  const std::string layoutName = parameters.layoutName;
+  StopGameTimers();
+  LoadLaysWindow().ShowModal();
+  if (layoutChoice == 0) {
+    if (frm.PlayChosenLayout(running == Running::Designing)) return;
+    parameters.layoutFile = layoutFile;
+    parameters.layoutName = layoutName;
+    RestartWhatRan(frm, running);
+  } else if (layoutChoice == 1 || layoutChoice == 2) {
+    if (layoutChoice == 2) BeginNewDesign();
+    frm.EnterDesigner();
+  } else {
+    RestartWhatRan(frm, running);
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- design menu
@@ -134,25 +166,7 @@ void FrmMain::lblToolDessings_Click(int) { mnuMDessing_Click(0); }
 void FrmMain::mnuMDessing_Click(int index) {
   gamePaused = kFalse;
   if (index == 0) {
-    Running running = tmrDoPlay.Enabled()      ? Running::Playing
-                      : tmrDoDessing.Enabled() ? Running::Designing
-                                               : Running::Nothing;
-    const std::string layoutFile = parameters.layoutFile;
-    const std::string layoutName = parameters.layoutName;
-    StopGameTimers();
-    LoadLaysWindow().ShowModal();
-    if (layoutChoice == 0) {
-      if (PlayChosenLayout(running == Running::Designing)) return;
-      // The chosen layout could not be dealt: everything stays as it was.
-      parameters.layoutFile = layoutFile;
-      parameters.layoutName = layoutName;
-      RestartWhatRan(*this, running);
-    } else if (layoutChoice == 1 || layoutChoice == 2) {
-      if (layoutChoice == 2) BeginNewDesign();
-      EnterDesigner();
-    } else {
-      RestartWhatRan(*this, running);
-    }
+    ChooseLayout(*this);
   } else if (index == 1) {
     BeginNewDesign();
     ResetBoard();
@@ -190,16 +204,12 @@ void FrmMain::EnterDesigner() {
     txtDescLayout.SetVisible(true);
   }
   imgTile.UnloadAbove(0);
-  mnuDessingExit.SetVisible(true);
   if (layoutChoice != 1) {
     mnuMDessingExit(0).SetEnabled(false);
   } else if (!IsWorkLayout(parameters.layoutFile)) {
     mnuMDessingExit(0).SetEnabled(true);
   }
-  mnuMoveDessing.SetVisible(true);
-  for (plat::MenuItem* menu : {&mnuGame, &mnuView, &mnuConfig, &mnuBackGround, &mnuTiles, &mnuDessing, &mnuMusic,
-                               &mnuHelp})
-    menu->SetVisible(false);
+  ShowDesignerMenus(*this, true);
   neededTiles = NeededTilesFor(tileCount);
   ShowPlayLabels(kFalse);
   lblCountTiles.SetCaption(std::to_string(tileCount));
@@ -225,11 +235,7 @@ void FrmMain::SetDesignerLabelsVisible(Flag visible) {
 void FrmMain::LeaveDesigner() {
   SetDesignerLabelsVisible(kFalse);
   ShowPlayLabels(kTrue);
-  mnuDessingExit.SetVisible(false);
-  mnuMoveDessing.SetVisible(false);
-  for (plat::MenuItem* menu : {&mnuGame, &mnuView, &mnuConfig, &mnuBackGround, &mnuTiles, &mnuDessing, &mnuMusic,
-                               &mnuHelp})
-    menu->SetVisible(true);
+  ShowDesignerMenus(*this, false);
   imgTile.UnloadAbove(0);
   designerActive = kFalse;
   mainHooks.setupODMenus(*this, SpritesWindow().Image1, kTrue);

@@ -192,6 +192,24 @@ TEST_F(DesignerFlowTest, EditingTheCurrentLayoutSavesItBackIntoItsFile) {
   EXPECT_EQ(Stored().layoutName, "Eight low");
 }
 
+TEST_F(DesignerFlowTest, ALayoutThatCannotBeReadIsNotEdited) {
+  frm->mnuMNewGame_Click(2);
+  ASSERT_EQ(tileCount, 144);
+  ASSERT_TRUE(plat::WriteFileAtomic((path / "Layouts" / "Traditional.lay").string(), "Korvane 2.1\r\nCut\r\n"));
+  boxes.clear();
+  hl.Script({Answer(plat::VK_RETURN)});
+  frm->mnuMDessing_Click(2);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, Message(11));
+  EXPECT_EQ(designerActive, kFalse);
+  EXPECT_FALSE(frm->mnuDessingExit.Visible());
+  // The game goes on on its board.
+  EXPECT_EQ(gameMode, 1);
+  EXPECT_EQ(tileCount, 144);
+  EXPECT_EQ(frm->imgTile.Count(), 1 + 144);
+  EXPECT_TRUE(frm->tmrDoPlay.Enabled());
+}
+
 TEST_F(DesignerFlowTest, RefusedDesignsAndDescriptionsKeepTheDesignerOpenAndWriteNothing) {
   struct Case {
     const char* what;

@@ -212,6 +212,23 @@ TEST_F(ChooserTest, PlayDealsTheChosenLayoutAndItsRankingAndStoresItAsCurrent) {
   EXPECT_FALSE(frm.lblMainHFplayer(1).Visible());
 }
 
+TEST_F(ChooserTest, CancelResumesTheInterruptedTimeAttackAsItWas) {
+  FrmMain& frm = StartEdition(kBaseEdition);
+  frm.mnuMNewGame_Click(3);
+  hl.Run(2000);
+  const int32_t seconds = elapsedSeconds;
+  const std::string stored = StoredBytes();
+  hl.Script({[&] { hl.Click(LoadLaysWindow().cmdCancelPrev); }});
+  frm.lblToolDessings_Click(0);
+  EXPECT_EQ(layoutChoice, 3);
+  EXPECT_EQ(elapsedSeconds, seconds);
+  EXPECT_EQ(tileCount, 144);
+  EXPECT_EQ(StoredBytes(), stored);
+  for (plat::Timer* t : {&frm.tmrDoPlay, &frm.TmrElapsedPlaying, &frm.TimeZZZ, &frm.tmrTimerAttack})
+    EXPECT_TRUE(t->Enabled()) << t->Name();
+  EXPECT_FALSE(frm.tmrDoDessing.Enabled());
+}
+
 TEST_F(ChooserTest, APlayThatCannotBeDealtLeavesTheRunningGameAndTheSettingsAsTheyWere) {
   // Five tiles cannot be dealt in pairs; a listed file that is gone by the
   // time Play loads it cannot be read.
