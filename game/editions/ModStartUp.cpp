@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "services/ModAPI.h"
 #include "services/ModHallFame.h"
+#include "services/ModMenuSubClassing.h"
 #include "services/ModSoundsMidi.h"
 
 FrmMain& PrepareEdition(int editionIndex) {
@@ -22,6 +23,7 @@ void RunEdition(int editionIndex) {
   FrmMain& frm = PrepareEdition(editionIndex);
   InstallHallFameHooks();
   InstallWindowServices();
+  InstallMenuHooks();
   InstallSoundServices();
   frm.ShowModal();
 }
