@@ -17,6 +17,7 @@
 #include "core/ModTimeAttack.h"
 #include "platform/files.h"
 #include "services/ModLanguage.h"
+#include "services/ModMenuSubClassing.h"
 #include "services/ModParams.h"
 #include "services/frmLoadLays.h"
 
@@ -125,6 +126,13 @@ bool OverwriteAccepted(const std::string& path) {
 
 std::string LayoutPath(const std::string& fileName) { return plat::ProgramPath("\\Layouts\\" + fileName); }
 
+// The owner-drawn menus are made again for the swapped menu bar.
+void RedoOwnerDrawnMenus(FrmMain& frm) {
+  menusOwnerDrawn = kTrue;
+  mainHooks.setupODMenus(frm, SpritesWindow().Image1, kTrue);
+  menusOwnerDrawn = kFalse;
+}
+
 // The menus of the window without the designer, or the designer's own.
 void ShowDesignerMenus(FrmMain& frm, bool designer) {
   frm.mnuDessingExit.SetVisible(designer);
@@ -220,7 +228,7 @@ void FrmMain::EnterDesigner() {
   gameMode = 0;
   StopGameTimers();
   designerActive = kTrue;
-  mainHooks.setupODMenus(*this, SpritesWindow().Image1, kTrue);
+  RedoOwnerDrawnMenus(*this);
   tmrDoDessing.SetInterval(kDesignerTickMs);
   tmrDoDessing.SetEnabled(true);
 }
@@ -238,7 +246,7 @@ void FrmMain::LeaveDesigner() {
   ShowDesignerMenus(*this, false);
   imgTile.UnloadAbove(0);
   designerActive = kFalse;
-  mainHooks.setupODMenus(*this, SpritesWindow().Image1, kTrue);
+  RedoOwnerDrawnMenus(*this);
 }
 
 // ---------------------------------------------------------------- editing

@@ -10,6 +10,7 @@
 #include "services/LayoutsTestFolder.h"
 #include "services/ModHallFame.h"
 #include "services/ModLanguage.h"
+#include "services/ModMenuSubClassing.h"
 #include "services/frmHallFame.h"
 #include "services/frmLoadLays.h"
 #include "services/frmPrevHallFame.h"
@@ -23,7 +24,10 @@ class DesignerFlowTest : public LayoutsTest {
   void SetUp() override {
     LayoutsTest::SetUp();
     if (IsSkipped()) return;
-    mainHooks.setupODMenus = [this](plat::Form&, plat::Image&, Flag) { ++menuSetups; };
+    mainHooks.setupODMenus = [this](plat::Form&, plat::Image&, Flag) {
+      ++menuSetups;
+      redoingMenus.push_back(menusOwnerDrawn);
+    };
     ASSERT_TRUE(SaveParameters());
     frm = &StartEdition(kBaseEdition);
   }
@@ -57,6 +61,7 @@ class DesignerFlowTest : public LayoutsTest {
 
   FrmMain* frm = nullptr;
   int menuSetups = 0;
+  std::vector<Flag> redoingMenus;  // menusOwnerDrawn at each set-up
 };
 
 TEST_F(DesignerFlowTest, ANewDesignOpensEmptyWithItsMenusAndStatusLine) {
@@ -75,6 +80,8 @@ TEST_F(DesignerFlowTest, ANewDesignOpensEmptyWithItsMenusAndStatusLine) {
     EXPECT_TRUE(c->Visible()) << c->Name();
   EXPECT_FALSE(frm->lblTime.Visible());
   EXPECT_EQ(menuSetups, 2) << "the start-up and the menu swap";
+  EXPECT_EQ(redoingMenus, (std::vector<Flag>{kFalse, kTrue}));
+  EXPECT_EQ(menusOwnerDrawn, kFalse);
   hl.MoveOver(frm->PicMain, 400, 300);
   hl.Run(60);
   EXPECT_EQ(frm->lblCountTiles.Caption(), "0");
