@@ -7,12 +7,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 
 namespace plat {
 namespace {
+
+// Names a save tries for its temporary before it gives up.
+constexpr int kTemporaryAttempts = 16;
 
 std::string& FolderOverride() {
   static std::string folder;
@@ -133,18 +137,24 @@ bool FileExists(const std::string& path) {
   return true;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
+bool ReadFileBytes(const std::string& path, std::string& bytes, size_t maxBytes) {
   std::string real = ResolvePath(path);
   struct stat st;
   if (stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) return false;
   FILE* f = std::fopen(real.c_str(), "rb");
   if (!f) return false;
   bytes.clear();
   char buf[65536];
   size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  bool ok = !std::ferror(f);
+  bool ok = true;
+  while (ok && (n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    bytes.append(buf, n);
+    ok = bytes.size() <= maxBytes;  // it grew while being read
+  }
+  ok = ok && !std::ferror(f);
   std::fclose(f);
+  if (!ok) bytes.clear();
   return ok;
 }
 
@@ -155,9 +165,16 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
   std::string folder = slash == std::string::npos ? std::string(".") : real.substr(0, slash);
   std::string base = slash == std::string::npos ? real : real.substr(slash + 1);
   // A dot name keeps a temporary left by a killed save out of every listing.
-  std::string temp = (slash == std::string::npos ? std::string() : folder + "/") + "." + base +
-                     ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // The temporary must be a file of its own: an existing name (a leftover,
+  // or a link planted to make the save write elsewhere) is passed over.
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < kTemporaryAttempts; ++attempt) {
+    temp = (slash == std::string::npos ? std::string() : folder + "/") + "." + base + ".tmp" +
+           std::to_string(getpid()) + "_" + std::to_string(counter++);
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
   if (fd < 0) return false;
   size_t done = 0;
   bool ok = true;

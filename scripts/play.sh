@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The game alone: the tests and benchmarks are built by scripts/test.sh.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVANE_TESTS=OFF -DKORVANE_BENCHMARKS=OFF >/dev/null
 cmake --build build -j "$(nproc)"
 edition=${1:-Mahjong Oskelin}
 exec "build/run/$edition"

@@ -82,6 +82,26 @@ void RestoreSnapshot(const BoardSnapshot& snapshot) {
   neededTiles = snapshot.needed;
 }
 
+// Loads the current layout. One that is missing, broken or without a tile
+// gives way to the default layout for this run, its description and ranking
+// too, so that a themed edition is never left without a game; the stored
+// settings stay as they are. False, with the board as in the snapshot, when
+// no layout could be loaded.
+bool LoadCurrentLayout(const BoardSnapshot& snapshot) {
+  if (LoadLayoutFile(parameters.layoutFile) && tileCount > 0) return true;
+  // The running game stays whole while the box is open.
+  RestoreSnapshot(snapshot);
+  const ParameterRecord defaults = DefaultParameterRecord();
+  bool fallBack = !plat::EqualsNoCase(parameters.layoutFile, defaults.layoutFile);
+  std::string text = "The layout \"" + parameters.layoutFile + "\" could not be read or holds no tile.";
+  if (fallBack) text += " The game deals the layout \"" + defaults.layoutName + "\" instead.";
+  plat::MsgBox(text, plat::vbExclamation, Message(7));
+  if (!fallBack) return false;
+  parameters.layoutFile = defaults.layoutFile;
+  parameters.layoutName = defaults.layoutName;
+  return LoadCurrentLayout(snapshot);
+}
+
 }  // namespace
 
 // Loads the current layout and deals it; on failure shows why and puts the
@@ -90,12 +110,8 @@ bool LoadAndDealCurrentLayout() {
   auto snapshot = std::make_unique<BoardSnapshot>();
   TakeSnapshot(*snapshot);
   int32_t previousMode = gameMode;
-  // A layout that cannot be read, or that holds no tile, cannot be dealt
-  // into a game either.
-  if (!LoadLayoutFile(parameters.layoutFile) || tileCount == 0) {
+  if (!LoadCurrentLayout(*snapshot)) {
     RestoreSnapshot(*snapshot);
-    dealError = 1;
-    ShowDealError();
     return false;
   }
   // The ranking panel that a successful deal fills reads the game mode.
@@ -183,6 +199,11 @@ void ResumeMahjonggGame() {
   if (gameMode != 1 || gameEnded) return;
   EnableGameTimers(frm);
   if (playKind == kTimeAttackPlayKind) frm.tmrTimerAttack.SetEnabled(true);
+}
+
+void InstallMainWindowHooks() {
+  gameHooks.showPlayLabels = ShowPlayLabels;
+  gameHooks.stopGameTimers = StopGameTimers;
 }
 
 void ShowDealError() {
@@ -391,6 +412,9 @@ void FrmMain::PicMain_MouseMove(int, int, int x, int y) {
 }
 
 void FrmMain::imgTile_Click(int index) {
+  // Behind the pause screen the clock stands; taking pairs there would
+  // shorten the time.
+  if (gamePaused == kTrue) return;
   FrmSprites& sprites = SpritesWindow();
   if (!gameEnded) {
     TimeZZZ.SetEnabled(false);
@@ -431,7 +455,7 @@ void FrmMain::lblToolBack_Click(int) {
 }
 
 void FrmMain::lblToolHint_Click(int) {
-  if (gameMode != 1 || gameEnded) return;
+  if (gameMode != 1 || gameEnded || gamePaused == kTrue) return;
   bool charged = ShowHintFrom(freeCodes, freeCols, freeRows, freeLayers) != 0;
   // A hint that finds no pair costs nothing, in the time attack too.
   if (charged && playKind == kTimeAttackPlayKind)

@@ -111,3 +111,7 @@ std::string TileCodeOfKind(int kind) {
   }
   return tileCodeList.substr(pos + 1, 2);
 }
+
+bool IsTileCode(const std::string& code) {
+  return code.size() == 2 && std::string(kTileCodeList).find("," + code) != std::string::npos;
+}

@@ -76,5 +76,7 @@ bool IsAnchorCell(int column, int row, int layer);
 void ResetBoard();
 int16_t CountTilesOnLayer(const BoardGrid& grid, int32_t layer);
 void SortIntegers(std::vector<int16_t>& values, int32_t lo, int32_t hi);
+// True for one of the 42 codes of the list ("A1", "F4", "D3"...).
+bool IsTileCode(const std::string& code);
 // The code of kind 1-72 ("A1" ... "D3"), empty for any other number.
 std::string TileCodeOfKind(int kind);

@@ -10,9 +10,9 @@ extern std::string windowsVersion;
 // True only inside a development environment; a built program runs without.
 extern Flag inDesignEnvironment;
 
-// Loads the layout file of the settings and deals it as a new game's; on
-// failure shows why (ShowDealError) and puts the board, the counters and
-// the game mode back as they were.
+// Loads the layout file of the settings (the default layout when that one
+// cannot be used) and deals it as a new game's; on failure shows why and
+// puts the board, the counters and the game mode back as they were.
 bool LoadAndDealCurrentLayout();
 // Starts the mahjongg game on the dealt board: new hit areas, the game
 // mode, the tick, the clock and the idle animation.
@@ -22,6 +22,9 @@ void StartMahjonggGame();
 void StopGameTimers();
 // Starts the timers of the running mahjongg game again after a pause.
 void ResumeMahjonggGame();
+// Installs the main window's routines into the engine's hooks: the status
+// line the deal switches to the game's labels, and the timers it stops.
+void InstallMainWindowHooks();
 // The message box of a refused layout check or a failed deal: message 11
 // when the layout cannot be dealt (dealError 1), else message 12.
 void ShowDealError();

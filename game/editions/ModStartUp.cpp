@@ -2,6 +2,7 @@
 
 #include "core/FrmMain.h"
 #include "core/FrmSprites.h"
+#include "core/ModMainWindow.h"
 #include "editions/ModEditions.h"
 #include "platform/files.h"
 #include "services/ModAPI.h"
@@ -16,6 +17,7 @@ FrmMain& PrepareEdition(int editionIndex) {
   const std::string skin = plat::ProgramPath("\\Skins\\Wood.jpg");
   sprites.PicSkin.LoadPicture(skin);
   sprites.Image1.LoadPicture(skin);
+  InstallMainWindowHooks();
   return CreateMainWindow(IsThemedEdition() ? MainWindowDesign::Themed : MainWindowDesign::Base);
 }
 

@@ -256,9 +256,18 @@ Flag enteringNewRecord = kFalse;
 
 namespace {
 
-// Sections whose creation at a deal failed and was reported this run: a
-// read-only folder is told once, not at every deal.
-std::vector<std::string> reportedPanelSections;
+// Hall-of-fame files in which a ranking's section could not be made, told
+// this run: a folder that cannot be written is told once, not at every deal
+// or every board looked at.
+std::vector<std::string> reportedUnwritableFiles;
+
+void ReportMissingSectionOnce() {
+  const std::string path = HallFameFilePath();
+  if (std::find(reportedUnwritableFiles.begin(), reportedUnwritableFiles.end(), path) != reportedUnwritableFiles.end())
+    return;
+  reportedUnwritableFiles.push_back(path);
+  ReportHallFameWriteFailure();
+}
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -302,7 +311,7 @@ HallFameEntry NewHallFameRecord(const std::string& playerName) {
 
 void ShowHallFame(const std::string& section, Flag entryMode, int16_t newRecordPos) {
   frmHallFame& window = HallFameWindow();
-  if (!entryMode && !EnsureHallFameSection(section)) ReportHallFameWriteFailure();
+  if (!entryMode && !EnsureHallFameSection(section)) ReportMissingSectionOnce();
   LoadHallFameEntries(section);
   HallFameRanking rows = hallFameEntries;
   window.newRecordPos = -1;
@@ -350,11 +359,7 @@ void ShowMainHallFame() {
   std::string section = RankingSectionFor(gameMode, memoryLevel, parameters.layoutName);
   std::optional<std::vector<std::string>> list = ReadIniSection(HallFameFilePath(), section);
   HallFameRanking places = HallFamePlacesOf(list);
-  if (!list && !CreateHallFameSection(section) &&
-      std::find(reportedPanelSections.begin(), reportedPanelSections.end(), section) == reportedPanelSections.end()) {
-    reportedPanelSections.push_back(section);
-    ReportHallFameWriteFailure();
-  }
+  if (!list && !CreateHallFameSection(section)) ReportMissingSectionOnce();
   for (int row = 0; row < kHallFamePlaces; ++row) {
     const HallFameEntry& place = places[row];
     bool shown = !IsFreePlace(place);

@@ -288,9 +288,9 @@ void frmLoadLays::chkPrevSelectBackGND_Click() {
 // The design menu loads and deals the chosen file; only a deal that
 // succeeds changes the board, the hit areas and the stored settings.
 void frmLoadLays::cmdPlayPrev_Click() {
-  if (FileWithDescription(lstDescriptionFile.Text()).empty()) {
-    // The file changed or went away since the list was filled: nothing to
-    // play, and the game that ran goes on.
+  if (previewTileCount == 0 || FileWithDescription(lstDescriptionFile.Text()).empty()) {
+    // A layout the preview found broken or empty, or a file changed or gone
+    // since the list was filled: nothing to play, and what ran goes on.
     dealError = 1;
     ShowDealError();
     cmdCancelPrev_Click();

@@ -234,6 +234,8 @@ TEST_F(ChooserTest, APlayThatCannotBeDealtLeavesTheRunningGameAndTheSettingsAsTh
   // time Play loads it cannot be read.
   PutLayout("Odd.lay", "AAA odd", {{3, 5, 1}, {5, 5, 1}, {7, 5, 1}, {9, 5, 1}, {11, 5, 1}});
   PutLayout("Gone.lay", "AAA gone", RowOfEight());
+  ASSERT_TRUE(plat::WriteFileAtomic((path / "Layouts" / "Broken.lay").string(), "Korvane 2.1\r\nAAA broken\r\n0x\r\n"));
+  PutLayout("Empty.lay", "AAA empty", {});
   FrmMain& frm = StartEdition(kBaseEdition);
   frm.mnuMNewGame_Click(3);  // a time attack on Traditional
   ASSERT_EQ(tileCount, 144);
@@ -246,7 +248,7 @@ TEST_F(ChooserTest, APlayThatCannotBeDealtLeavesTheRunningGameAndTheSettingsAsTh
   const std::string code = tileCodeGrid[3][4][1];
   const int areas = frm.imgTile.Count();
 
-  for (const char* description : {"AAA odd", "AAA gone"}) {
+  for (const char* description : {"AAA odd", "AAA gone", "AAA broken", "AAA empty"}) {
     SCOPED_TRACE(description);
     boxes.clear();
     hl.Script({[&] {
