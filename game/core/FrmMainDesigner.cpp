@@ -288,8 +288,10 @@ void FrmMain::mnuMDessingExit_Click(int index) {
   // Both always run: a deal that succeeds gives the design its codes.
   Flag valid = ValidateLayout(neededTiles);
   Flag dealt = DealTiles();
-  // A deal shows the game's status line; the designer keeps its own.
+  // A deal shows the game's status line and stops every tick; the designer
+  // keeps its own until a game starts.
   ShowPlayLabels(kFalse);
+  tmrDoDessing.SetEnabled(true);
   if (valid == kFalse || dealt == kFalse) {
     ShowDealError();
     return;
