@@ -16,6 +16,7 @@
 #include "core/ModLayout.h"
 #include "core/ModMainHooks.h"
 #include "core/ModMainWindow.h"
+#include "core/ModMemory.h"
 #include "core/ModProgressBar.h"
 #include "core/ModSkin.h"
 #include "core/ModTimeAttack.h"
@@ -102,20 +103,31 @@ bool LoadCurrentLayout(const BoardSnapshot& snapshot) {
   return LoadCurrentLayout(snapshot);
 }
 
-}  // namespace
+// Reads the layout of a new game. The current mahjongg layout gives way to
+// the default one when it cannot be read; any other board (the memory game's)
+// must load as it is, or the deal error says so. False, with the board as in
+// the snapshot, when there is nothing to deal.
+bool LoadLayoutForDeal(const std::string& fileName, const BoardSnapshot& snapshot) {
+  if (plat::EqualsNoCase(fileName, parameters.layoutFile)) return LoadCurrentLayout(snapshot);
+  if (LoadLayoutFile(fileName) && tileCount > 0) return true;
+  RestoreSnapshot(snapshot);
+  dealError = 1;
+  ShowDealError();
+  return false;
+}
 
-// Loads the current layout and deals it; on failure shows why and puts the
-// board, the counters and the game mode back as they were.
-bool LoadAndDealCurrentLayout() {
+// Loads a layout and deals it for the game mode; on failure shows why and
+// puts the board, the counters and the game mode back as they were.
+bool LoadAndDeal(const std::string& fileName, int32_t mode) {
   auto snapshot = std::make_unique<BoardSnapshot>();
   TakeSnapshot(*snapshot);
   int32_t previousMode = gameMode;
-  if (!LoadCurrentLayout(*snapshot)) {
+  if (!LoadLayoutForDeal(fileName, *snapshot)) {
     RestoreSnapshot(*snapshot);
     return false;
   }
   // The ranking panel that a successful deal fills reads the game mode.
-  gameMode = 1;
+  gameMode = mode;
   if (!DealTiles()) {
     gameMode = previousMode;
     RestoreSnapshot(*snapshot);
@@ -124,8 +136,6 @@ bool LoadAndDealCurrentLayout() {
   }
   return true;
 }
-
-namespace {
 
 // Each toolbar label has its 16 x 16 icon left of it, drawn over the
 // panel's skin; a missing icon joins the report of missing pictures.
@@ -156,6 +166,9 @@ void DrawToolbarIcons(FrmMain& frm) {
 
 bool IsGameRunning(FrmMain& frm) { return frm.tmrDoPlay.Enabled(); }
 
+// The mahjongg game (1) and the memory game (2), not the designer.
+bool IsPlayMode(int32_t mode) { return mode == 1 || mode == 2; }
+
 std::string MenuName(const std::string& fileName) {
   return fileName.size() >= 4 ? fileName.substr(0, fileName.size() - 4) : std::string();
 }
@@ -163,6 +176,8 @@ std::string MenuName(const std::string& fileName) {
 }  // namespace
 
 // ---------------------------------------------------------------- module routines
+
+bool LoadAndDealLayout(const std::string& fileName, int32_t mode) { return LoadAndDeal(fileName, mode); }
 
 void StopGameTimers() {
   FrmMain& frm = MainWindow();
@@ -173,8 +188,8 @@ void StopGameTimers() {
   frm.tmrTimerAttack.SetEnabled(false);
 }
 
-// The timers of a running mahjongg game besides the time-attack bar.
-static void EnableGameTimers(FrmMain& frm) {
+void EnableGameTimers() {
+  FrmMain& frm = MainWindow();
   frm.TimeZZZ.SetEnabled(true);
   frm.TmrElapsedPlaying.SetEnabled(true);
   frm.tmrDoPlay.SetInterval(kTickMs);
@@ -191,14 +206,14 @@ void StartMahjonggGame() {
   StopGameTimers();
   gameEnded = kFalse;
   startTileCount = tileCount;
-  EnableGameTimers(frm);
+  EnableGameTimers();
 }
 
 void ResumeMahjonggGame() {
   FrmMain& frm = MainWindow();
-  if (gameMode != 1 || gameEnded) return;
-  EnableGameTimers(frm);
-  if (playKind == kTimeAttackPlayKind) frm.tmrTimerAttack.SetEnabled(true);
+  if (!IsPlayMode(gameMode) || gameEnded) return;
+  EnableGameTimers();
+  if (gameMode == 1 && playKind == kTimeAttackPlayKind) frm.tmrTimerAttack.SetEnabled(true);
 }
 
 void InstallMainWindowHooks() {
@@ -227,6 +242,8 @@ void FrmMain::Form_Load() {
 void FrmMain::InitMainWindow() {
   FrmSprites& sprites = SpritesWindow();
   startupProblems.clear();
+  // Every deal shows the status line of a game, which this window holds.
+  InstallMainWindowHooks();
   InitParameters();
   BuildLanguageMenu();
   BuildBackgroundMenu();
@@ -245,6 +262,8 @@ void FrmMain::InitMainWindow() {
   LoadPictureInto(sprites.PicAnime1, "\\MiscGFX\\PicAnime1.gif");
   LoadPictureInto(sprites.PicAnimeZZZ(0), "\\MiscGFX\\PicAnime2.gif");
   LoadPictureInto(sprites.PicAnimeZZZ(1), "\\MiscGFX\\PicAnime3.gif");
+  LoadPictureInto(picCONSUMO, "\\MiscGFX\\BarFull.gif");
+  LoadPictureInto(picBAK, "\\MiscGFX\\BarEmpty.gif");
 
   mnuMView(0).SetChecked(parameters.showNumbers != 0);
   mnuLevelMahjongg(0).SetChecked(parameters.hardLevel == 0);
@@ -365,7 +384,7 @@ void FrmMain::TimeZZZ_Timer() {
 void FrmMain::mnuMNewGame_Click(int index) {
   bool endsPause = gamePaused == kTrue;
   gamePaused = kFalse;
-  bool started = (index == 2 || index == 3) && LoadAndDealCurrentLayout();
+  bool started = (index == 2 || index == 3) && LoadAndDeal(parameters.layoutFile, 1);
   if (!started) {
     // The pause screen has ended; the game it covered goes on.
     if (endsPause) ResumeMahjonggGame();
@@ -402,13 +421,11 @@ void FrmMain::imgTile_MouseMove(int index, int, int, int, int) {
   hoverLayer = cell.layer;
 }
 
+// In the memory game the highlight stays on the last tile the pointer was
+// over; in the designer the pointer marks the cell where a press acts.
 void FrmMain::PicMain_MouseMove(int, int, int x, int y) {
-  // In the designer the pointer marks the cell where a press acts.
-  if (gameMode == 0) {
-    SetDesignCursor(x, y);
-    return;
-  }
-  hoverActive = kFalse;
+  if (gameMode == 0) SetDesignCursor(x, y);
+  if (gameMode == 1) hoverActive = kFalse;
 }
 
 void FrmMain::imgTile_Click(int index) {
@@ -424,7 +441,7 @@ void FrmMain::imgTile_Click(int index) {
   DrawCornerAnimation(1, kFalse);
   zzzFrame = 0;
   hintActive = kFalse;
-  if (gameMode != 1 || gameEnded) return;
+  if (!IsPlayMode(gameMode) || gameEnded) return;
 
   // The clicked hit area names its tile; the hover cell may be stale when a
   // pair vanished under a pointer that has not moved since.
@@ -434,6 +451,10 @@ void FrmMain::imgTile_Click(int index) {
   hoverCol = cell.col;
   hoverRow = cell.row;
   hoverLayer = cell.layer;
+  if (gameMode == 2) {
+    MemoryTileClicked(cell, index);
+    return;
+  }
 
   TileClickOutcome outcome = ClassicTileClick(cell, static_cast<int16_t>(index));
   if (outcome == TileClickOutcome::PairTaken) {
@@ -465,7 +486,7 @@ void FrmMain::lblToolHint_Click(int) {
 // ---------------------------------------------------------------- pause
 
 void FrmMain::lblToolPause_Click(int) {
-  if (gameMode != 1) return;
+  if (!IsPlayMode(gameMode)) return;
   if (gamePaused == kFalse) {
     // An ended game has nothing to pause; resuming would start its timers.
     if (gameEnded) return;
@@ -474,7 +495,7 @@ void FrmMain::lblToolPause_Click(int) {
     RunPauseScreen();
     // Whatever ended the pause without starting a game of its own leaves
     // the paused game running again.
-    if (gameMode == 1 && !tmrDoPlay.Enabled() && !tmrDoDessing.Enabled()) ResumeMahjonggGame();
+    if (IsPlayMode(gameMode) && !tmrDoPlay.Enabled() && !tmrDoDessing.Enabled()) ResumeMahjonggGame();
   } else {
     StopGameTimers();
     gamePaused = kFalse;
@@ -485,6 +506,10 @@ void FrmMain::lblToolPause_Click(int) {
 // ---------------------------------------------------------------- timers
 
 void FrmMain::tmrDoPlay_Timer() {
+  if (gameMode == 2) {
+    MemoryGameTick();
+    return;
+  }
   if (gameMode != 1) return;
   PaintPlayBoard();
   switch (JudgeClassicPosition()) {
@@ -503,7 +528,11 @@ void FrmMain::tmrDoPlay_Timer() {
   }
 }
 
-void FrmMain::TmrElapsedPlaying_Timer() { elapsedSeconds += 1; }
+void FrmMain::TmrElapsedPlaying_Timer() {
+  elapsedSeconds += 1;
+  if (gameMode == 2 && memoryLevel == kMemoryExtremeLevel && elapsedSeconds % kMemoryScrambleSeconds == 0)
+    ScrambleMemoryFaces();
+}
 
 void FrmMain::tmrTimerAttack_Timer() {
   DrawProgressBar(timeAttackProgress, MiPGBar, *this, kFalse);

@@ -13,6 +13,8 @@
 #include "core/Flag.h"
 #include "platform/ui.h"
 
+struct BoardCell;
+
 // Which of the two window designs a build uses.
 enum class MainWindowDesign { Themed, Base };
 
@@ -220,6 +222,10 @@ class FrmMain : public plat::Form {
   bool SaveDesignAs();
   bool SaveDesignForPlay();
   void StartDesignedGame();
+  // The memory game's tile click (after the click's common first steps) and
+  // its game tick.
+  void MemoryTileClicked(const BoardCell& cell, int index);
+  void MemoryGameTick();
 
  private:
   void DesignWindow();

@@ -191,7 +191,7 @@ void FrmMain::mnuMDessing_Click(int index) {
 }
 
 bool FrmMain::PlayChosenLayout(bool leavesDesigner) {
-  if (!LoadAndDealCurrentLayout()) return false;
+  if (!LoadAndDealLayout(parameters.layoutFile, 1)) return false;
   if (leavesDesigner) LeaveDesigner();
   SaveParameters();
   StartClassicGame(*this);

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "core/FrmSprites.h"
+#include "core/MainWindowTest.h"
 #include "core/ModBoardPaint.h"
 #include "core/ModClassic.h"
 #include "core/ModDeal.h"
@@ -34,162 +35,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A program folder of its own for each test: the run folder's assets linked
-// in, so the settings the game writes stay here.
-class ProgramFolder {
- public:
-  ProgramFolder() : previous_(plat::ProgramFolder()) {
-    const char* run = std::getenv("KORVANE_RUN_DIR");
-    source_ = run ? run : "";
-    path_ = fs::temp_directory_path() / ("korvane-main-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(counter_++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-    if (!source_.empty())
-      for (const auto& entry : fs::directory_iterator(source_)) {
-        std::string name = entry.path().filename().string();
-        if (entry.is_directory() && name != "Layouts") fs::create_directory_symlink(entry.path(), path_ / name);
-        else if (!entry.is_directory() && name.find(".prm") == std::string::npos && entry.path().extension() != "")
-          fs::create_symlink(entry.path(), path_ / name);
-      }
-    // Layouts are copied: tests add their own.
-    fs::create_directories(path_ / "Layouts");
-    if (!source_.empty())
-      for (const auto& entry : fs::directory_iterator(fs::path(source_) / "Layouts"))
-        fs::copy_file(entry.path(), path_ / "Layouts" / entry.path().filename());
-    plat::SetProgramFolder(path_.string());
-  }
-  ~ProgramFolder() {
-    plat::SetProgramFolder(previous_);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  bool HasAssets() const { return !source_.empty() && fs::exists(fs::path(source_) / "Tilesets"); }
-  const fs::path& Path() const { return path_; }
-
-  // A layout of tiles at the given cells of layer 1.
-  void WriteLayout(const std::string& fileName, const std::vector<std::pair<int, int>>& cells) {
-    std::string line(kLayoutCellCount, '0');
-    for (auto [c, r] : cells) line[(r - 1) * 34 + c - 1] = '1';
-    std::ofstream out(path_ / "Layouts" / fileName, std::ios::binary);
-    out << "Korvane 2.1\r\n" << fileName << "\r\n" << line << "\r\n";
-  }
-
- private:
-  static inline int counter_ = 0;
-  std::string previous_;
-  std::string source_;
-  fs::path path_;
-};
-
-// What the message box on top shows, read while it is open.
-struct BoxSeen {
-  std::string title;
-  std::string text;
-};
-BoxSeen TopBox() {
-  BoxSeen seen;
-  if (plat::Form* box = plat::App::Get().TopModal()) {
-    seen.title = box->Caption();
-    if (plat::Control* message = box->FindControl("lblMessage")) seen.text = message->Caption();
-  }
-  return seen;
-}
-
-class MainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!folder_.HasAssets()) GTEST_SKIP() << "KORVANE_RUN_DIR holds no run folder";
-    savedHooks_ = mainHooks;
-    mainHooks.showPrevHallFame = [this](const std::string& section) { wins_.push_back(section); };
-    plat::SeedRandomForTests(2024);
-    ResetHiddenWindows();
-    maxDealAttempts = kDefaultDealAttempts;
-  }
-  void TearDown() override {
-    mainHooks = savedHooks_;
-    plat::ReleaseRandomSeed();
-    SelectEdition(kBaseEdition);
-    gameMode = 0;
-    gameEnded = kFalse;
-  }
-
-  // Starts the Oskelin edition: its load deals the stored layout.
-  FrmMain& StartThemedEdition() {
-    FrmMain& frm = PrepareEdition(0);
-    frm.Show();
-    hl_.Pump();
-    return frm;
-  }
-
-  // Starts the Oskelin edition, noting and answering the one box its start
-  // opens.
-  FrmMain& StartThemedEditionAnsweringABox(std::vector<BoxSeen>& boxes) {
-    hl_.Script({[&] {
-      boxes.push_back(TopBox());
-      hl_.Key(plat::VK_RETURN);
-    }});
-    return StartThemedEdition();
-  }
-
-  // One tick of the game and of every timer due.
-  void Tick(int ms = 50) { hl_.Run(ms, 10); }
-
-  int HitAreaOf(FrmMain& frm, const BoardCell& cell) {
-    std::string tag = TileTag(cell.col, cell.row, cell.layer);
-    for (int i : frm.imgTile.Indexes())
-      if (i > 0 && frm.imgTile(i).Tag() == tag) return i;
-    return -1;
-  }
-
-  // Takes the deal's first pair by clicking its two tiles.
-  const DealtPair& TakeFirstPair(FrmMain& frm) {
-    const DealtPair& pair = dealtPairs.front();
-    ClickTile(frm, pair.first);
-    ClickTile(frm, pair.second);
-    return pair;
-  }
-
-  // Clicks a tile at a point of its hit area that no later (higher) shown
-  // area covers, as a player clicks the visible part of a tile.
-  void ClickTile(FrmMain& frm, const BoardCell& cell) {
-    int index = HitAreaOf(frm, cell);
-    ASSERT_GT(index, 0);
-    plat::Image& area = frm.imgTile(index);
-    for (int y = 2; y < area.Height(); y += 3)
-      for (int x = 12; x < area.Width(); x += 3) {
-        int px = area.Left() + x;
-        int py = area.Top() + y;
-        bool covered = false;
-        for (int j : frm.imgTile.Indexes()) {
-          if (j <= index || !frm.imgTile(j).Visible()) continue;
-          const plat::Image& above = frm.imgTile(j);
-          if (px >= above.Left() && px < above.Left() + above.Width() && py >= above.Top() &&
-              py < above.Top() + above.Height())
-            covered = true;
-        }
-        if (!covered) {
-          hl_.ClickAt(area, x, y);
-          hl_.Pump();
-          return;
-        }
-      }
-    FAIL() << "no visible point on the tile " << cell.col << "," << cell.row << "," << cell.layer;
-  }
-
-  ProgramFolder folder_;
-  plat::Headless hl_;
-  MainWindowHooks savedHooks_;
-  std::vector<std::string> wins_;
-};
-
-int VisibleHitAreas(FrmMain& frm) {
-  int n = 0;
-  for (int i : frm.imgTile.Indexes())
-    if (i > 0 && frm.imgTile(i).Visible()) ++n;
-  return n;
-}
 
 // Gives every tile of the board its own code: no pair can be taken any more.
 void GiveEveryTileItsOwnCode() {
@@ -671,10 +516,10 @@ TEST_F(MainWindowTest, ANewGameThatFailsLeavesTheRunningGameUntouched) {
     SCOPED_TRACE(c.name);
     parameters.layoutFile = c.layout;
     int boxes = 0;
-    BoxSeen seen;
+    SeenBox seen;
     hl_.Script({[&] {
       ++boxes;
-      seen = TopBox();
+      seen = ReadOpenBox();
       hl_.Key(plat::VK_RETURN);
     }});
     frm.mnuMNewGame_Click(2);
@@ -886,7 +731,7 @@ TEST_F(MainWindowTest, AStoredLayoutThatCannotBeReadGivesWayToTheDefault) {
     ASSERT_TRUE(SaveParameters());
     std::string storedBefore;
     ASSERT_TRUE(plat::ReadFileBytes(ParameterFilePath(), storedBefore));
-    std::vector<BoxSeen> boxes;
+    std::vector<SeenBox> boxes;
     FrmMain& frm = StartThemedEditionAnsweringABox(boxes);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, Message(7));
@@ -913,7 +758,7 @@ TEST_F(MainWindowTest, AStoredLayoutThatCannotBeReadGivesWayToTheDefault) {
   fs::remove(folder_.Path() / "Layouts" / "Traditional.lay");
   SetDefaultParameters();
   ASSERT_TRUE(SaveParameters());
-  std::vector<BoxSeen> boxes;
+  std::vector<SeenBox> boxes;
   FrmMain& frm = StartThemedEditionAnsweringABox(boxes);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, "The layout \"Traditional.lay\" could not be read or holds no tile.");
@@ -1029,9 +874,9 @@ TEST_F(MainWindowTest, TheNoMovesWarningShowsMessage13AndTheMascotIsRedrawnAfter
   auto mascot = [&] { return MascotShot(frm); };
   const plat::Surface awake = mascot();
   GiveEveryTileItsOwnCode();
-  BoxSeen seen;
+  SeenBox seen;
   hl_.Script({[&] {
-    seen = TopBox();
+    seen = ReadOpenBox();
     // The box lies over the mascot.
     for (int y = 0; y < kMascotHeight; ++y)
       for (int x = 0; x < kMascotWidth; ++x) frm.Canvas().At(kMascotLeft + x, kMascotTop + y) = 0x123456;

@@ -61,6 +61,10 @@ void ResetBoard() {
   paintTally = 0;
   neededTiles = 4;
   tileCodeList = kTileCodeList;
+  FillTileKindPool();
+}
+
+void FillTileKindPool() {
   tileKindPool.resize(kKindCount + 1);
   for (int i = 0; i <= kKindCount; ++i) tileKindPool[i] = static_cast<int16_t>(i);
 }

@@ -83,10 +83,7 @@ bool DealOnePass(const BoardGrid& layout, std::vector<DealtPair>& pairs) {
     if (!DrawPartner(work, freeTiles, partner)) return false;
     work[first.col][first.row][first.layer] = 0;
     work[partner.col][partner.row][partner.layer] = 0;
-    plat::Randomize();
-    int m = static_cast<int>(tileKindPool.size()) - 1;
-    int q = std::min(static_cast<int>(plat::Rnd() * m + 1), m);
-    pairs.push_back({first, partner, TakeTileKind(static_cast<int16_t>(q))});
+    pairs.push_back({first, partner, DrawTileKind()});
     n -= 2;
   }
   return true;
@@ -177,9 +174,13 @@ std::string TakeTileKind(int16_t position) {
   tileKindPool[position] = -1;
   SortIntegers(tileKindPool, 1, m);
   tileKindPool.erase(tileKindPool.begin() + 1);
-  if (tileKindPool.size() == 1) {
-    tileKindPool.resize(kKindCount + 1);
-    for (int i = 0; i <= kKindCount; ++i) tileKindPool[i] = static_cast<int16_t>(i);
-  }
+  if (tileKindPool.size() == 1) FillTileKindPool();
   return code;
+}
+
+std::string DrawTileKind() {
+  plat::Randomize();
+  int m = static_cast<int>(tileKindPool.size()) - 1;
+  int q = std::min(static_cast<int>(plat::Rnd() * m + 1), m);
+  return TakeTileKind(static_cast<int16_t>(q));
 }

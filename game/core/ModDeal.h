@@ -40,3 +40,6 @@ Flag DealTiles();
 // the pool; the pool is filled again with 1-72 once empty. An invalid position
 // gives an empty code and leaves the pool alone.
 std::string TakeTileKind(int16_t position);
+// Re-seeds the generator and takes the code of a random pool position, each
+// position with equal chance.
+std::string DrawTileKind();

@@ -17,7 +17,6 @@ FrmMain& PrepareEdition(int editionIndex) {
   const std::string skin = plat::ProgramPath("\\Skins\\Wood.jpg");
   sprites.PicSkin.LoadPicture(skin);
   sprites.Image1.LoadPicture(skin);
-  InstallMainWindowHooks();
   return CreateMainWindow(IsThemedEdition() ? MainWindowDesign::Themed : MainWindowDesign::Base);
 }
 

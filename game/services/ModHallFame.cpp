@@ -153,7 +153,7 @@ bool EnsureHallFameSection(const std::string& section) {
 }
 
 void LoadHallFameTimes(const std::string& section) {
-  const std::string& name = section.empty() ? parameters.layoutName : section;
+  const std::string name = section.empty() ? MahjonggRankingSection(parameters.layoutName) : section;
   HallFameRanking places = HallFamePlacesOf(ReadIniSection(HallFameFilePath(), name));
   std::vector<int16_t> times;
   for (const HallFameEntry& place : places)
@@ -275,6 +275,12 @@ std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string RankingSectionFor(int32_t mode, int32_t level, const std::string& layoutName) {
   if (mode == 2) return level == 0 ? kMemoryEasySection : kMemoryHardSection;
+  return MahjonggRankingSection(layoutName);
+}
+
+std::string MahjonggRankingSection(const std::string& layoutName) {
+  if (plat::EqualsNoCase(layoutName, kMemoryEasySection) || plat::EqualsNoCase(layoutName, kMemoryHardSection))
+    return layoutName + " (Mahjongg)";
   return layoutName;
 }
 

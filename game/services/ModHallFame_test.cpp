@@ -458,6 +458,25 @@ TEST_F(MainPanelTest, TheMemoryGameShowsItsLevelsRanking) {
   EXPECT_EQ(Rows()[0], "Anna 12:34");
 }
 
+// A mahjongg layout described like a memory ranking shows, judges and
+// keeps its own times, never the memory game's.
+TEST_F(MainPanelTest, ALayoutNamedLikeAMemoryRankingKeepsItsOwn) {
+  const std::string memory = SectionText("Memory Easy", {"Easy@40#0*d"});
+  PutHallFame(memory);
+  parameters.layoutName = "memory easy";
+  gameMode = 1;
+  ShowMainHallFame();
+  EXPECT_EQ(Rows()[0], "-");
+  LoadHallFameTimes("");
+  EXPECT_EQ(hallFameTimes[0], kFreePlaceSeconds);
+  EXPECT_EQ(hallFameSection(), "memory easy (Mahjongg)");
+  EXPECT_EQ(HallFameText().substr(0, memory.size()), memory);
+  gameMode = 2;
+  memoryLevel = 0;
+  ShowMainHallFame();
+  EXPECT_EQ(Rows()[0], "Easy 00:40");
+}
+
 TEST_F(MainPanelTest, ASectionThatCannotBeCreatedIsToldOnceAndTheDealGoesOn) {
   hallFamePath = dir + "/no such folder/HallFame.ini";
   std::string text;

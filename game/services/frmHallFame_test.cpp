@@ -323,6 +323,22 @@ TEST_F(HallFameWindowTest, EraseYesInViewModeEmptiesTheChosenBoard) {
   EXPECT_EQ(HallFameText(), traditional + SectionText("Bridge", {}));
 }
 
+// A board described like a memory ranking is browsed and erased under its
+// own ranking; the memory game's stays as it was.
+TEST_F(HallFameWindowTest, ABoardNamedLikeAMemoryRankingShowsItsOwnTimes) {
+  PutLayout("m.lay", "Memory Hard");
+  const std::string memory = SectionText("Memory Hard", {Record("Hu", 90)});
+  PutHallFame(memory + SectionText("Memory Hard (Mahjongg)", {Record("Ma", 700)}));
+  frmHallFame& window = HallFameWindow();
+  window.Show();
+  ASSERT_EQ(window.cboHF.List(0), "Memory Hard");
+  EXPECT_EQ(ShownNames(window)[0], "Ma");
+  hl.Script({[&] { hl.Key(plat::VK_RETURN); }});
+  hl.Click(window.cmdHallFameErase);
+  hl.Pump();
+  EXPECT_EQ(HallFameText(), memory + SectionText("Memory Hard (Mahjongg)", {}));
+}
+
 TEST_F(HallFameWindowTest, AFailedSaveIsToldInAMessageBoxAndTheWindowCloses) {
   hallFamePath = dir + "/no such folder/HallFame.ini";
   frmHallFame& window = OpenEntry(500);
