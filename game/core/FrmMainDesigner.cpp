@@ -50,13 +50,7 @@ void RestartWhatRan(FrmMain& frm, Running running) {
   if (running == Running::Designing) {
     frm.tmrDoDessing.SetEnabled(true);
   } else if (running == Running::Playing) {
-    if (gameMode == 1) {
-      ResumeMahjonggGame();
-    } else {
-      frm.TimeZZZ.SetEnabled(true);
-      frm.TmrElapsedPlaying.SetEnabled(true);
-      frm.tmrDoPlay.SetEnabled(true);
-    }
+    ResumeMahjonggGame();
   }
 }
 

@@ -212,21 +212,38 @@ TEST_F(ChooserTest, PlayDealsTheChosenLayoutAndItsRankingAndStoresItAsCurrent) {
   EXPECT_FALSE(frm.lblMainHFplayer(1).Visible());
 }
 
-TEST_F(ChooserTest, CancelResumesTheInterruptedTimeAttackAsItWas) {
-  FrmMain& frm = StartEdition(kBaseEdition);
-  frm.mnuMNewGame_Click(3);
-  hl.Run(2000);
-  const int32_t seconds = elapsedSeconds;
-  const std::string stored = StoredBytes();
-  hl.Script({[&] { hl.Click(LoadLaysWindow().cmdCancelPrev); }});
-  frm.lblToolDessings_Click(0);
-  EXPECT_EQ(layoutChoice, 3);
-  EXPECT_EQ(elapsedSeconds, seconds);
-  EXPECT_EQ(tileCount, 144);
-  EXPECT_EQ(StoredBytes(), stored);
-  for (plat::Timer* t : {&frm.tmrDoPlay, &frm.TmrElapsedPlaying, &frm.TimeZZZ, &frm.tmrTimerAttack})
-    EXPECT_TRUE(t->Enabled()) << t->Name();
-  EXPECT_FALSE(frm.tmrDoDessing.Enabled());
+TEST_F(ChooserTest, CancelResumesTheInterruptedGameAsItWas) {
+  struct Case {
+    const char* what;
+    std::function<void(FrmMain&)> start;
+    int32_t mode;
+    bool bar;
+  };
+  const Case cases[] = {
+      {"time attack", [](FrmMain& frm) { frm.mnuMNewGame_Click(3); }, 1, true},
+      {"memory game", [](FrmMain& frm) { frm.mnuMMemory_Click(0); }, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FrmMain& frm = StartEdition(kBaseEdition);
+    c.start(frm);
+    ASSERT_EQ(gameMode, c.mode);
+    hl.Run(2000);
+    const int32_t seconds = elapsedSeconds;
+    const int16_t tiles = tileCount;
+    const std::string stored = StoredBytes();
+    hl.Script({[&] { hl.Click(LoadLaysWindow().cmdCancelPrev); }});
+    frm.lblToolDessings_Click(0);
+    EXPECT_EQ(layoutChoice, 3);
+    EXPECT_EQ(gameMode, c.mode);
+    EXPECT_EQ(elapsedSeconds, seconds);
+    EXPECT_EQ(tileCount, tiles);
+    EXPECT_EQ(StoredBytes(), stored);
+    for (plat::Timer* t : {&frm.tmrDoPlay, &frm.TmrElapsedPlaying, &frm.TimeZZZ})
+      EXPECT_TRUE(t->Enabled()) << t->Name();
+    EXPECT_EQ(frm.tmrTimerAttack.Enabled(), c.bar);
+    EXPECT_FALSE(frm.tmrDoDessing.Enabled());
+  }
 }
 
 TEST_F(ChooserTest, APlayThatCannotBeDealtLeavesTheRunningGameAndTheSettingsAsTheyWere) {
