@@ -137,13 +137,19 @@ bool FileExists(const std::string& path) {
   return true;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes, size_t maxBytes) {
+static bool Failed(int* error, int number) {
+  if (error) *error = number;
+  return false;
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, size_t maxBytes, int* error) {
   std::string real = ResolvePath(path);
   struct stat st;
-  if (stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  if (static_cast<unsigned long long>(st.st_size) > maxBytes) return false;
+  if (stat(real.c_str(), &st) != 0) return Failed(error, errno);
+  if (!S_ISREG(st.st_mode)) return Failed(error, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) return Failed(error, EFBIG);
   FILE* f = std::fopen(real.c_str(), "rb");
-  if (!f) return false;
+  if (!f) return Failed(error, errno);
   bytes.clear();
   char buf[65536];
   size_t n;
@@ -152,10 +158,21 @@ bool ReadFileBytes(const std::string& path, std::string& bytes, size_t maxBytes)
     bytes.append(buf, n);
     ok = bytes.size() <= maxBytes;  // it grew while being read
   }
-  ok = ok && !std::ferror(f);
+  int number = EFBIG;
+  if (ok && std::ferror(f)) {
+    ok = false;
+    number = errno ? errno : EIO;
+  }
   std::fclose(f);
   if (!ok) bytes.clear();
-  return ok;
+  return ok || Failed(error, number);
+}
+
+bool FileLength(const std::string& path, uint64_t& length) {
+  struct stat st;
+  if (stat(ResolvePath(path).c_str(), &st) != 0) return false;
+  length = static_cast<uint64_t>(st.st_size);
+  return true;
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {

@@ -2,6 +2,7 @@
 // folder, names matched without regard to letter case, single-byte text.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,12 @@ bool FileExists(const std::string& path);
 // rather than loaded whole.
 constexpr size_t kMaxReadFileBytes = 4u << 20;
 // Reads a whole regular file; false when it cannot be read or holds more
-// than maxBytes.
-bool ReadFileBytes(const std::string& path, std::string& bytes, size_t maxBytes = kMaxReadFileBytes);
+// than maxBytes. On failure *error (when given) gets the system's error
+// number (EFBIG for a file beyond the limit).
+bool ReadFileBytes(const std::string& path, std::string& bytes, size_t maxBytes = kMaxReadFileBytes,
+                   int* error = nullptr);
+// The size of a file or folder; false when the path cannot be looked at.
+bool FileLength(const std::string& path, uint64_t& length);
 // Writes a temporary file beside the target, flushes it to disk and renames
 // it over the target, so the target always holds either its old or its new
 // content. Returns false (leaving the old file) on any failure. The

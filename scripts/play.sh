@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game and starts an edition (default: "Mahjong Oskelin").
-# Usage: scripts/play.sh [edition executable name]
+# Builds the game and starts an edition (default: "Mahjong Oskelin") or the
+# launcher ("Tessalune").
+# Usage: scripts/play.sh [edition executable name or Tessalune]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh

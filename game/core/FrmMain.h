@@ -143,7 +143,9 @@ class FrmMain : public plat::Form {
   // 0 "Musica Aleatoria", 1 "-", 2 and up from the Musics folder.
   plat::ControlArray<plat::MenuItem> mnuMMusic{&mnuMusic, "mnuMMusic"};
 
-  plat::MenuItem mnuHelp{this, "mnuHelp"};  // "Ayuda", no items
+  plat::MenuItem mnuHelp{this, "mnuHelp"};  // "Ayuda"
+  // 0 "Acerca de Korvane...": the about window.
+  plat::ControlArray<plat::MenuItem> mnuMHelp{&mnuHelp, "mnuMHelp"};
 
   // Shown only while the designer runs.
   plat::MenuItem mnuDessingExit{this, "mnuDessingExit"};  // "Salir"
@@ -194,6 +196,7 @@ class FrmMain : public plat::Form {
   void mnuMDessing_Click(int index);
   void mnuMDessingExit_Click(int index);
   void mnuMMoveDessing_Click(int index);
+  void mnuMHelp_Click(int index);
 
   void tmrDoPlay_Timer();
   void tmrDoDessing_Timer();

@@ -9,6 +9,7 @@
 #include "services/ModHallFame.h"
 #include "services/ModMenuSubClassing.h"
 #include "services/ModSoundsMidi.h"
+#include "services/frmViewTilesets.h"
 
 FrmMain& PrepareEdition(int editionIndex) {
   SelectEdition(editionIndex);
@@ -26,5 +27,6 @@ void RunEdition(int editionIndex) {
   InstallWindowServices();
   InstallMenuHooks();
   InstallSoundServices();
+  InstallTileSetViewer();
   frm.ShowModal();
 }
