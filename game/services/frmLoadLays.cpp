@@ -75,12 +75,7 @@ const ChooserDesign kBaseDesign = {
 void PlaceLabel(plat::Label& label, const Place& place, plat::COLORREF color, bool bold) {
   plat::Font font;
   font.bold = bold;
-  label.SetFont(font);
-  label.SetBackStyle(plat::BackStyle::Transparent);
-  label.SetForeColor(color);
-  label.SetUseMnemonic(false);
-  label.MoveTwips(place.leftTw, place.topTw, place.widthTw, kLabelHeightTw);
-  label.SetCaption(place.caption);
+  plat::DesignLabel(label, place.leftTw, place.topTw, place.widthTw, kLabelHeightTw, font, color, place.caption);
 }
 
 void PlaceButton(plat::CommandButton& button, const Place& place, bool enabled) {
