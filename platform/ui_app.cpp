@@ -462,7 +462,11 @@ static HitResult HitTestScreen(const std::vector<Form*>& forms, const std::vecto
   return r;
 }
 
-Control* App::ControlAt(POINT screen) const { return HitTestScreen(forms_, modal_, screen).control; }
+// The pointer's own point is looked for in the desktop window it is in.
+Control* App::ControlAt(POINT screen) const {
+  bool atPointer = screen.x == cursor_.x && screen.y == cursor_.y;
+  return HitTestScreen(forms_, modal_, screen, atPointer ? cursorForm_ : nullptr).control;
+}
 
 static POINT LocalPoint(Control* c, Form* f, POINT screen) {
   if (c) {
