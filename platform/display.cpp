@@ -123,6 +123,12 @@ class SdlDisplay : public DisplaySource {
       SDL_DisplayMode m;
       if (SDL_GetDisplayMode(display, i, &m) == 0) modes.push_back(ModeOf(m));
     }
+    // The way back must be listed even where the driver leaves the desktop's
+    // own mode out.
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(display, &desktop) == 0 &&
+        std::find(modes.begin(), modes.end(), ModeOf(desktop)) == modes.end())
+      modes.push_back(ModeOf(desktop));
     return modes;
   }
 
