@@ -3,10 +3,10 @@
 #include "platform/display.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 #include "platform/ui.h"
 #include "platform/ui_headless.h"
@@ -58,7 +58,8 @@ TEST_F(DisplayTest, ChangeSwitchesToAListedModeWithTheOneFlag) {
       {{124, all, 24, 1024, 768, 60}, CDS_FOR_THIS_RUN, DISP_CHANGE_BADMODE},
       {{124, all, 16, 1024, 768, 60}, CDS_FOR_THIS_RUN, DISP_CHANGE_FAILED},
       // Without the frequency in the mask, the first mode of that size and depth.
-      {{124, DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT, 32, 1024, 768, 99}, CDS_FOR_THIS_RUN,
+      {{124, DM_BITSPERPEL | DM_PELSWIDTH | DM_PELSHEIGHT, 32, 1024, 768, 99},
+       CDS_FOR_THIS_RUN,
        DISP_CHANGE_SUCCESSFUL},
   };
   for (const Case& c : cases) EXPECT_EQ(ChangeDisplaySettings(&c.mode, c.flags), c.result);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/FrmMain.h"
+#include "core/ModFormDesign.h"
 
 namespace {
 
@@ -13,6 +14,8 @@ constexpr plat::COLORREF kGrey = 0x00808080;
 constexpr plat::COLORREF kLightBlue = 0x00FFC0C0;
 constexpr plat::COLORREF kLightOrange = 0x0080C0FF;
 constexpr plat::COLORREF kWindowBack = 0x00000040;
+
+}  // namespace
 
 plat::Font BoldFont(double size) {
   plat::Font font;
@@ -31,6 +34,8 @@ void DesignLabel(plat::Label& label, int leftTw, int topTw, int widthTw, int hei
   label.SetUseMnemonic(false);
   label.SetCaption(caption);
 }
+
+namespace {
 
 // A status-line label: pixels as the status line is laid out.
 void DesignStatusLabel(plat::Label& label, int left, int top, int width, const std::string& caption,

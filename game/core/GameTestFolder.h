@@ -32,7 +32,9 @@ class GameFolder {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);
   }
-  bool HasAssets() const { return !source.empty() && std::filesystem::exists(std::filesystem::path(source) / "Tilesets"); }
+  bool HasAssets() const {
+    return !source.empty() && std::filesystem::exists(std::filesystem::path(source) / "Tilesets");
+  }
   std::string Read(const std::string& name) const {
     std::string text;
     plat::ReadFileBytes((path / name).string(), text);

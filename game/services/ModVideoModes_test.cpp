@@ -64,7 +64,7 @@ TEST_F(VideoModesTest, TheSearchLooksAtTheWidthAndTheCappedDepthOnly) {
     int32_t width, depth;
     Flag found;
   };
-  const Case cases[] = {{1024, 8, kFalse}, {1024, 16, kTrue}, {1024, 24, kTrue},  {1024, 32, kTrue},
+  const Case cases[] = {{1024, 8, kFalse},  {1024, 16, kTrue}, {1024, 24, kTrue},  {1024, 32, kTrue},
                         {1024, 40, kFalse}, {1280, 32, kTrue}, {1280, 16, kFalse}, {640, 16, kFalse}};
   for (const Case& c : cases) EXPECT_EQ(FindDisplayMode(c.width, c.depth), c.found) << c.width << " " << c.depth;
 }

@@ -2,6 +2,7 @@
 
 #include "core/FrmMain.h"
 #include "core/FrmSprites.h"
+#include "core/ModFormDesign.h"
 #include "core/ModSkin.h"
 #include "services/ModAPI.h"
 #include "services/ModLanguage.h"
@@ -13,16 +14,6 @@ namespace {
 
 constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
 constexpr plat::COLORREF kLightBlue = plat::RGB(128, 255, 255);
-
-void DesignLabel(plat::Label& label, int leftTw, int topTw, int widthTw, int heightTw, plat::COLORREF color,
-                 const std::string& caption) {
-  label.MoveTwips(leftTw, topTw, widthTw, heightTw);
-  label.SetBackStyle(plat::BackStyle::Transparent);
-  label.SetForeColor(color);
-  label.SetWordWrap(true);
-  label.SetUseMnemonic(false);
-  label.SetCaption(caption);
-}
 
 std::string ModeText(const std::string& lead) {
   return lead + std::to_string(selBitsPerPixel) + " bpp @ " + std::to_string(selFrequency) + " Hz";
@@ -46,13 +37,10 @@ frmChangeVideo::frmChangeVideo() {
   SetShowInTaskbar(false);
   SetSizeTwips(4680, 2385);
   SetCentered(true);
-  DesignLabel(lblInfoVideoChange, 240, 120, 4155, 255, kWhite, "¿Se ve correctamente esta pantalla?");
+  DesignLabel(lblInfoVideoChange, 240, 120, 4155, 255, "¿Se ve correctamente esta pantalla?", kWhite, plat::Font{});
   lblInfoVideoChange.SetAlignment(plat::Alignment::Center);
-  DesignLabel(lblChangedResolution, 60, 420, 4515, 255, kLightBlue, "");
+  DesignLabel(lblChangedResolution, 60, 420, 4515, 255, "", kLightBlue, BoldFont(8.25));
   lblChangedResolution.SetAlignment(plat::Alignment::Center);
-  plat::Font bold;
-  bold.bold = true;
-  lblChangedResolution.SetFont(bold);
   cmdVideoChanYES.MoveTwips(720, 960, 1335, 495);
   cmdVideoChanYES.SetCaption("YES");
   // First in the tab order, so it holds the focus; Enter clicks it.
@@ -61,8 +49,9 @@ frmChangeVideo::frmChangeVideo() {
   cmdVideoChanNO.SetDefault(true);
   chkVideoAuto.MoveTwips(300, 1740, 195, 255);
   chkVideoAuto.SetValue(1);
-  DesignLabel(lblVideoAuto, 540, 1680, 3735, 615, kWhite,
-              "Realizar el cambio de la configuracion de video de forma automatica para la proxima vez.");
+  DesignLabel(lblVideoAuto, 540, 1680, 3735, 615,
+              "Realizar el cambio de la configuracion de video de forma automatica para la proxima vez.", kWhite,
+              plat::Font{});
 
   cmdVideoChanYES.Click = [this] { cmdVideoChanYES_Click(); };
   cmdVideoChanNO.Click = [this] { cmdVideoChanNO_Click(); };

@@ -4,6 +4,7 @@
 
 #include "core/FrmMain.h"
 #include "core/FrmSprites.h"
+#include "core/ModFormDesign.h"
 #include "core/ModSkin.h"
 #include "editions/ModEditions.h"
 #include "platform/commandline.h"
@@ -30,27 +31,13 @@ constexpr int kContentBottomTw = 5220 + 375 + 60;
 // The Continue button of the splash ends here.
 constexpr int kContinueBottomTw = 1680 + 375 + 90;
 constexpr int kSplashDelayMs = 250;
+const char kEnterBringsBackTheMode[] =
+    "Si despues de pulsar el boton Cambiar Resolucion no ves correctamente la pantalla, pulsa la tecla Enter para "
+    "regresar al modo de video actual";
 const char kThemedTitle[] = "KorvaneFX Mahjongg";
 const char kCredits[] =
     "KorvaneFX Mahjongg. Take away the tiles in pairs of the same picture. A tile can be taken when "
     "nothing lies on it and its left or right side is free. Clear the whole board to enter the hall of fame!";
-
-plat::Font BoldFont(double size) {
-  plat::Font font;
-  font.size = size;
-  font.bold = true;
-  return font;
-}
-
-void DesignInfoLabel(plat::Label& label, int leftTw, int topTw, int widthTw, int heightTw, const std::string& caption) {
-  label.MoveTwips(leftTw, topTw, widthTw, heightTw);
-  label.SetBackStyle(plat::BackStyle::Transparent);
-  label.SetForeColor(kWhite);
-  label.SetWordWrap(true);
-  label.SetUseMnemonic(false);
-  label.SetCaption(caption);
-  label.SetVisible(true);
-}
 
 plat::FormRef<frmInitialize>& WindowSlot() {
   static plat::FormRef<frmInitialize> window;
@@ -102,11 +89,10 @@ void frmInitialize::DesignThemed() {
   Command1.SetVisible(false);
   lblInfoVideoMode.SetVisible(false);
   lblInfoVersion.SetVisible(false);
-  DesignInfoLabel(lblInitializeInfo.Create(3), 300, 2220, 4455, 690,
-                  "Si despues de pulsar el boton Cambiar Resolucion no ves correctamente la pantalla, pulsa la tecla "
-                  "Enter para regresar al modo de video actual");
-  DesignInfoLabel(lblInitializeInfo.Load(4), 480, 2970, 3735, 255, "Lista Resuluciones Disponibles:");
+  DesignLabel(lblInitializeInfo.Create(3), 300, 2220, 4455, 690, kEnterBringsBackTheMode, kWhite, plat::Font{});
+  DesignLabel(lblInitializeInfo.Load(4), 480, 2970, 3735, 255, "Lista Resuluciones Disponibles:", kWhite, plat::Font{});
   DesignCommon(3240);
+  for (int i : lblInitializeInfo.Indexes()) lblInitializeInfo(i).SetVisible(true);
 }
 
 void frmInitialize::DesignBase() {
@@ -115,20 +101,19 @@ void frmInitialize::DesignBase() {
   Picture1.SetVisible(false);
   Label1.SetVisible(false);
   Command1.SetVisible(false);
-  DesignInfoLabel(lblInfoVersion, 60, 0, 1500, 255, "v.Beta8");
-  DesignInfoLabel(lblInitializeInfo.Create(0), 480, 300, 3735, 555,
-                  "Korvane ha dectectado que su configuración actual de video es:");
-  DesignInfoLabel(lblInfoVideoMode, 480, 900, 3735, 255, "800 x 600");
-  lblInfoVideoMode.SetFont(BoldFont(8.25));
-  DesignInfoLabel(lblInitializeInfo.Load(1), 480, 1230, 3735, 495,
-                  "Es necesario una resolucion minima de 1024x768 pixels para poder ejecutar este programa");
-  DesignInfoLabel(lblInitializeInfo.Load(2), 480, 1770, 3735, 495,
-                  "Korvane va a intentar cambiar el modo de video a la resolucion adecuada.:");
-  DesignInfoLabel(lblInitializeInfo.Load(4), 480, 2325, 3735, 255, "Lista Resuluciones Disponibles:");
-  DesignInfoLabel(lblInitializeInfo.Load(3), 300, 3690, 4080, 855,
-                  "Si despues de pulsar el boton Cambiar Resolucion no ves correctamente la pantalla, pulsa la tecla "
-                  "Enter para regresar al modo de video actual");
+  DesignLabel(lblInfoVersion, 60, 0, 1500, 255, "v.Beta8", kWhite, plat::Font{});
+  DesignLabel(lblInitializeInfo.Create(0), 480, 300, 3735, 555,
+              "Korvane ha dectectado que su configuración actual de video es:", kWhite, plat::Font{});
+  DesignLabel(lblInfoVideoMode, 480, 900, 3735, 255, "800 x 600", kWhite, BoldFont(8.25));
+  DesignLabel(lblInitializeInfo.Load(1), 480, 1230, 3735, 495,
+              "Es necesario una resolucion minima de 1024x768 pixels para poder ejecutar este programa", kWhite,
+              plat::Font{});
+  DesignLabel(lblInitializeInfo.Load(2), 480, 1770, 3735, 495,
+              "Korvane va a intentar cambiar el modo de video a la resolucion adecuada.:", kWhite, plat::Font{});
+  DesignLabel(lblInitializeInfo.Load(4), 480, 2325, 3735, 255, "Lista Resuluciones Disponibles:", kWhite, plat::Font{});
+  DesignLabel(lblInitializeInfo.Load(3), 300, 3690, 4080, 855, kEnterBringsBackTheMode, kWhite, plat::Font{});
   DesignCommon(2580);
+  for (int i : lblInitializeInfo.Indexes()) lblInitializeInfo(i).SetVisible(true);
   GrowToShowTheList();
 }
 
@@ -138,8 +123,7 @@ void frmInitialize::DesignCommon(int listTopTw) {
   cmdOkInitialize.SetCaption("Cambiar Resolucion");
   cmdEXITInitialize.MoveTwips(2340, 4740, 1875, 375);
   cmdEXITInitialize.SetCaption("Salir");
-  DesignInfoLabel(lblInitVideoSkiping, 1080, 5220, 2535, 375, "Omitiendo...");
-  lblInitVideoSkiping.SetFont(BoldFont(12));
+  DesignLabel(lblInitVideoSkiping, 1080, 5220, 2535, 375, "Omitiendo...", kWhite, BoldFont(12));
   lblInitVideoSkiping.SetVisible(false);
   lblInfoNotAvailableRes.MoveTwips(480, listTopTw, 3735, 915);
   lblInfoNotAvailableRes.SetBackColor(kLightRed);

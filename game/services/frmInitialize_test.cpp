@@ -37,8 +37,8 @@ TEST_F(StartUpTest, AScreenAtLeast1024WideGoesOnWithoutASwitch) {
         EXPECT_EQ(w.lblInitVideoSkiping.Visible(), c.goesOn);
         EXPECT_EQ(VideoControlsShown(w), !c.goesOn);
         EXPECT_EQ(w.lblInfoVideoMode.Caption(),
-                  c.goesOn ? "800 x 600" : std::to_string(c.width) + " x " + std::to_string(c.width * 3 / 4) +
-                                               " - 16 bpp @ 60 Hz");
+                  c.goesOn ? "800 x 600"
+                           : std::to_string(c.width) + " x " + std::to_string(c.width * 3 / 4) + " - 16 bpp @ 60 Hz");
       } else {
         // The splash grows only to show the list.
         EXPECT_EQ(BottomOf(w.cmdEXITInitialize) <= w.ScaleHeight(), !c.goesOn);
@@ -105,9 +105,8 @@ TEST_F(StartUpTest, OnlyTheWholeCommandLineNoVideoCheckSkipsTheCheck) {
     bool skips;
   };
   const Case cases[] = {
-      {{"game", "-novideocheck"}, true},      {{"game", "-NoVideoCheck"}, true},
-      {{"game", "-NOVIDEOCHECK"}, true},      {{"game", "-NoVideoCheck "}, false},
-      {{"game", "-NoVideoCheck", "x"}, false}, {{"game"}, false},
+      {{"game", "-novideocheck"}, true},   {{"game", "-NoVideoCheck"}, true},       {{"game", "-NOVIDEOCHECK"}, true},
+      {{"game", "-NoVideoCheck "}, false}, {{"game", "-NoVideoCheck", "x"}, false}, {{"game"}, false},
   };
   UseScreen(800);
   for (const Case& c : cases) {
@@ -286,7 +285,8 @@ TEST_F(StartUpTest, RevertingAHundredTimesKeepsOneWindowAtATime) {
   for (size_t i = 1; i < frames.size(); ++i) ASSERT_EQ(frames[i], frames[0]) << "round " << i;
   for (size_t n : loadedForms) ASSERT_EQ(n, loadedForms[0]);
   ASSERT_EQ(display->Switches().size(), 200u);
-  const plat::DisplayMode tried[] = {{1024, 768, 16, 60}, {1024, 768, 16, 75}, {1024, 768, 32, 60}, {1024, 768, 32, 75}};
+  const plat::DisplayMode tried[] = {
+      {1024, 768, 16, 60}, {1024, 768, 16, 75}, {1024, 768, 32, 60}, {1024, 768, 32, 75}};
   for (int i = 0; i < 100; ++i) {
     ASSERT_EQ(display->Switches()[2 * i], tried[i % 4]) << i;
     ASSERT_EQ(display->Switches()[2 * i + 1], (plat::DisplayMode{800, 600, 16, 60})) << i;
