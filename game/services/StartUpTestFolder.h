@@ -82,6 +82,8 @@ class StartUpFolder : public ::testing::Test {
     try {
       RunStartUpWindows();
     } catch (const plat::EndProgram& end) {
+      // As the program's end would: no window of this run stays loaded.
+      UnloadStartUpWindows();
       return end.exitCode;
     }
     return -1;
