@@ -2,6 +2,7 @@
 // abnormal end.
 #include "platform/display.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -96,6 +97,41 @@ TEST_F(DisplayTest, TheHeadlessDefaultIsTheComposedScreen) {
   DEVMODE dm;
   EXPECT_TRUE(EnumDisplaySettings(nullptr, 0, &dm));
   EXPECT_FALSE(EnumDisplaySettings(nullptr, 1, &dm));
+}
+
+// The real source over SDL's dummy video driver, which has one monitor
+// with one mode: what the calls report is what SDL says of it.
+TEST(RealDisplay, ReportsTheMonitorOfTheGamesWindowAsSdlSeesIt) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  App& app = App::Get();
+  app.Reset();
+  try {
+    app.SetBackend(CreateSdlBackend());
+  } catch (const std::exception& e) {
+    GTEST_SKIP() << e.what();
+  }
+  SetDisplaySource(nullptr);
+  SDL_DisplayMode desktop;
+  ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  EXPECT_EQ(GetDeviceCaps(nullptr, HORZRES), desktop.w);
+  EXPECT_EQ(GetDeviceCaps(nullptr, VERTRES), desktop.h);
+  EXPECT_EQ(GetDeviceCaps(nullptr, BITSPIXEL), SDL_BYTESPERPIXEL(desktop.format) * 8);
+  EXPECT_EQ(GetDeviceCaps(nullptr, VREFRESH), desktop.refresh_rate);
+  DEVMODE dm;
+  bool desktopListed = false;
+  for (uint32_t i = 0; EnumDisplaySettings(nullptr, i, &dm); ++i)
+    desktopListed = desktopListed || (static_cast<int>(dm.dmPelsWidth) == desktop.w &&
+                                      static_cast<int>(dm.dmPelsHeight) == desktop.h);
+  EXPECT_TRUE(desktopListed) << "the way back is always listed";
+  // Switching to the desktop's own mode is leaving fullscreen: accepted.
+  dm.dmPelsWidth = desktop.w;
+  dm.dmPelsHeight = desktop.h;
+  dm.dmBitsPerPel = SDL_BYTESPERPIXEL(desktop.format) * 8;
+  dm.dmDisplayFrequency = desktop.refresh_rate;
+  EXPECT_EQ(ChangeDisplaySettings(&dm, CDS_FOR_THIS_RUN), DISP_CHANGE_SUCCESSFUL);
+  SetDisplaySource(nullptr);
+  app.Reset();
+  app.SetBackend(nullptr);
 }
 
 void SayRestored() {

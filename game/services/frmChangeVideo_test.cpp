@@ -111,4 +111,24 @@ TEST_F(ChangeVideoTest, TheWindowNeverRevertsByItself) {
   EXPECT_EQ(display->Current(), (plat::DisplayMode{800, 600, 16, 60}));
 }
 
+TEST_F(ChangeVideoTest, AFailedRestoreAtTheExitIsTriedOnceAndTheProgramStillEnds) {
+  UseScreen(800);
+  int restores = 0;
+  hl.Script({[&] { hl.Click(InitializeWindow().cmdOkInitialize); },
+             [&] { hl.Click(ChangeVideoWindow().cmdVideoChanYES); },
+             [&] {
+               display->Refuse({800, 600, 16, 60});
+               auto setDisplayMode = displayServices.setDisplayMode;
+               displayServices.setDisplayMode = [&, setDisplayMode](int32_t w, int32_t h, int32_t bits, int32_t hz) {
+                 ++restores;
+                 return setDisplayMode(w, h, bits, hz);
+               };
+               MainWindow().mnuMGame_Click(7);
+             }});
+  EXPECT_EQ(RunStartUp(), 0);
+  EXPECT_EQ(hl.StepsLeft(), 0u);
+  EXPECT_EQ(restores, 1);
+  EXPECT_EQ(display->Current(), (plat::DisplayMode{1024, 768, 32, 75}));
+}
+
 }  // namespace
