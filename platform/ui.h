@@ -56,4 +56,5 @@
 #include "platform/ui_app.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_dialogs.h"
+#include "platform/ui_system.h"
 #include "platform/ui_window.h"

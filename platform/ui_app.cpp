@@ -389,6 +389,7 @@ void App::RouteMouse(const InputEvent& event) {
     return;
   }
 
+  if (event.kind == InputKind::MouseMove) r.form->SetHotMenu(r.client ? nullptr : r.form->MenuBarItemAt(p));
   if (!r.client) {
     if (event.kind != InputKind::MouseDown) return;
     if (r.form->HasCloseBox() && PtInRect(r.form->CloseBoxRect(), p)) {

@@ -27,6 +27,7 @@ MenuItem::~MenuItem() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   }
   if (Form* f = GetForm()) {
+    if (f->hotMenu == this) f->hotMenu = nullptr;
     if (f->openMenu == this) {
       f->openMenu = nullptr;
       if (App::Get().ActivePopup() && App::Get().ActivePopup()->Owner() == f) App::Get().ClosePopup();
@@ -72,6 +73,7 @@ void MenuItem::CopyFrom(const Control& other) {
   caption_ = m.caption_;
   checked_ = m.checked_;
   ownerDraw_ = m.ownerDraw_;
+  menuBreak_ = m.menuBreak_;
   itemData_ = m.itemData_;
 }
 
@@ -98,7 +100,9 @@ MenuItem* Form::FindMenuById(UINT id) {
     MenuItem* m = stack.back();
     stack.pop_back();
     for (MenuItem* child : m->Items()) {
-      if (child->Id() == id && !child->Removed()) return child;
+      // Hidden items are out of the menu (another may carry their id).
+      if (!child->Visible() || child->Removed()) continue;
+      if (child->Id() == id) return child;
       stack.push_back(child);
     }
   }
@@ -167,12 +171,82 @@ bool DrawMenuBar(HWND hwnd) {
   return true;
 }
 
+namespace {
+
+MenuItem* FindItem(HMENU menu, UINT item, bool byPosition) {
+  return FindMenuItem(menu, item, byPosition ? MF_BYPOSITION : MF_BYCOMMAND);
+}
+
+}  // namespace
+
+bool GetMenuItemInfo(HMENU menu, UINT item, bool byPosition, MENUITEMINFO* info) {
+  MenuItem* m = FindItem(menu, item, byPosition);
+  if (!m || !info) return false;
+  if (info->fMask & MIIM_STATE) {
+    Form* form = m->GetForm();
+    info->fState = (m->Enabled() ? 0u : UINT{MFS_GRAYED}) | (m->Checked() ? UINT{MFS_CHECKED} : 0u) |
+                   (form && form->openMenu == m ? UINT{MFS_HILITE} : 0u);
+  }
+  if (info->fMask & MIIM_ID) info->wID = m->Id();
+  if (info->fMask & MIIM_SUBMENU) info->hSubMenu = m->HasSubmenu() ? m : nullptr;
+  if (info->fMask & MIIM_DATA) info->dwItemData = m->ItemData();
+  if (info->fMask & MIIM_TYPE) {
+    info->fType = (m->IsSeparator() ? UINT{MFT_SEPARATOR} : 0u) | (m->OwnerDraw() ? UINT{MFT_OWNERDRAW} : 0u) |
+                  (m->MenuBreak() ? UINT{MFT_MENUBREAK} : 0u);
+    std::string text = m->IsSeparator() ? std::string() : m->Caption();
+    size_t room = info->cch > 0 ? info->cch - 1 : 0;
+    if (text.size() > room) text.resize(room);
+    info->dwTypeData = text;
+    info->cch = static_cast<UINT>(text.size());
+  }
+  return true;
+}
+
+bool SetMenuItemInfo(HMENU menu, UINT item, bool byPosition, const MENUITEMINFO& info) {
+  MenuItem* m = FindItem(menu, item, byPosition);
+  if (!m) return false;
+  if (info.fMask & MIIM_TYPE) {
+    m->SetOwnerDraw((info.fType & MFT_OWNERDRAW) != 0);
+    m->SetMenuBreak((info.fType & MFT_MENUBREAK) != 0);
+  }
+  if (info.fMask & MIIM_STATE) {
+    m->SetEnabled((info.fState & MFS_GRAYED) == 0);
+    m->SetChecked((info.fState & MFS_CHECKED) != 0);
+  }
+  if (info.fMask & MIIM_ID) m->SetId(info.wID);
+  if (info.fMask & MIIM_DATA) m->SetItemData(info.dwItemData);
+  App::Get().Invalidate();
+  return true;
+}
+
+bool ModifyMenu(HMENU menu, UINT item, UINT flags, UINT newId, intptr_t newItem) {
+  MenuItem* m = FindItem(menu, item, (flags & MF_BYPOSITION) != 0);
+  if (!m) return false;
+  bool ownerDraw = (flags & MF_OWNERDRAW) != 0;
+  m->SetOwnerDraw(ownerDraw);
+  if (ownerDraw) m->SetItemData(newItem);
+  m->SetMenuBreak((flags & MF_MENUBREAK) != 0);
+  m->SetEnabled((flags & (MF_GRAYED | MF_DISABLED)) == 0);
+  m->SetChecked((flags & MF_CHECKED) != 0);
+  m->SetId(newId);
+  App::Get().Invalidate();
+  return true;
+}
+
+void Form::SetHotMenu(MenuItem* item) {
+  if (hotMenu == item) return;
+  hotMenu = item;
+  App::Get().Invalidate();
+}
+
 // ---------------------------------------------------------------- layout
 
 namespace {
 
 constexpr int kRowHeight = 18;
 constexpr int kSeparatorHeight = 8;
+constexpr int kColumnGap = 4;
+constexpr int kOwnerDrawnExtra = 12;
 
 std::string TextPart(const std::string& caption) { return caption.substr(0, caption.find('\t')); }
 
@@ -219,35 +293,69 @@ int BarItemWidth(Form* form, MenuItem* item) {
 
 }  // namespace
 
-RECT Form::MenuBarItemRect(MenuItem* item) const {
-  RECT bar = MenuBarRect();
+namespace {
+
+// Left to right, onto a further row when an item does not fit.
+std::vector<RECT> LayOutBar(const Form& form, const std::vector<MenuItem*>& items) {
+  RECT bar = form.MenuBarRect();
+  std::vector<RECT> out;
   int x = bar.left;
-  for (MenuItem* m : menuBar_.ShownItems()) {
-    int w = BarItemWidth(const_cast<Form*>(this), m);
-    if (m == item) return RECT{x, bar.top, x + w, bar.bottom};
+  int row = 0;
+  for (MenuItem* m : items) {
+    int w = BarItemWidth(const_cast<Form*>(&form), m);
+    if (x > bar.left && x + w > bar.right) {
+      ++row;
+      x = bar.left;
+    }
+    int top = bar.top + row * Form::kMenuBarHeight;
+    out.push_back(RECT{x, top, x + w, top + Form::kMenuBarHeight});
     x += w;
+  }
+  form.menuBarRows_ = row + 1;
+  return out;
+}
+
+}  // namespace
+
+RECT Form::MenuBarItemRect(MenuItem* item) const {
+  auto items = menuBar_.ShownItems();
+  auto rects = LayOutBar(*this, items);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (items[i] == item) return rects[i];
   }
   return RECT{};
 }
 
 MenuItem* Form::MenuBarItemAt(POINT p) const {
-  if (!HasMenuBar() || !PtInRect(MenuBarRect(), p)) return nullptr;
-  for (MenuItem* m : menuBar_.ShownItems()) {
-    if (PtInRect(MenuBarItemRect(m), p)) return m;
+  if (!HasMenuBar()) return nullptr;
+  auto items = menuBar_.ShownItems();
+  auto rects = LayOutBar(*this, items);
+  if (!PtInRect(MenuBarRect(), p)) return nullptr;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (PtInRect(rects[i], p)) return items[i];
   }
   return nullptr;
 }
 
 void DrawMenuBarOf(Form& form, Dc& dc) {
+  auto items = form.MenuBar().ShownItems();
+  auto rects = LayOutBar(form, items);
   RECT bar = form.MenuBarRect();
   paint::FillSys(&dc, bar, COLOR_MENU);
-  for (MenuItem* m : form.MenuBar().ShownItems()) {
-    RECT r = form.MenuBarItemRect(m);
+  // Owner-drawn items get the window's coordinates, as a window DC has them.
+  POINT windowOrigin{form.Left(), form.Top()};
+  for (size_t i = 0; i < items.size(); ++i) {
+    MenuItem* m = items[i];
+    RECT r = rects[i];
     bool open = form.openMenu == m;
     if (m->OwnerDraw()) {
-      Dc itemDc(*dc.surface(), POINT{0, 0}, r);
+      Dc itemDc(*dc.surface(), windowOrigin, bar);
       itemDc.font = GetDefaultFont();
-      DrawOwnerDrawn(&form, &form.MenuBar(), m, itemDc, r, ItemState(m, open));
+      RECT local = r;
+      OffsetRect(local, -windowOrigin.x, -windowOrigin.y);
+      UINT state = ItemState(m, open);
+      if (!form.openMenu && form.hotMenu == m) state |= ODS_HOTLIGHT;
+      DrawOwnerDrawn(&form, &form.MenuBar(), m, itemDc, local, state);
       continue;
     }
     if (open) {
@@ -362,7 +470,7 @@ class MenuPopup : public Popup {
           MenuItem* item = level.items[level.hot];
           if (!item->Enabled() || item->IsSeparator()) break;
           if (item->HasSubmenu()) {
-            OpenLevel(item, POINT{level.box.right - 3, level.rows[level.hot].top - 3});
+            OpenLevel(item, POINT{level.rows[level.hot].right, level.rows[level.hot].top - 3});
           } else if (e.key == VK_RETURN) {
             Activate(item);
             return;
@@ -392,43 +500,64 @@ class MenuPopup : public Popup {
     return static_cast<WPARAM>(it - items.begin());
   }
 
+  // Items stack in columns; a menu break starts the next column, 4 pixels
+  // right of the widest item of the one before.
   void Layout(Level& level, POINT at) {
     level.items = level.menu->ShownItems();
-    int textW = 0;
-    int shortcutW = 0;
+    struct Column {
+      size_t first = 0;
+      int textW = 0, shortcutW = 0, ownerW = 0, height = 0;
+      int Width() const { return std::max({ownerW, 20 + textW + (shortcutW ? 20 + shortcutW : 0) + 20, 60}); }
+    };
+    std::vector<Column> columns(1);
     std::vector<int> heights;
-    int ownerW = 0;
-    for (MenuItem* m : level.items) {
+    for (size_t i = 0; i < level.items.size(); ++i) {
+      MenuItem* m = level.items[i];
+      if (i > 0 && m->MenuBreak()) {
+        columns.push_back(Column{});
+        columns.back().first = i;
+      }
+      Column& col = columns.back();
+      int h = kRowHeight;
       if (m->OwnerDraw()) {
         SIZE s = MeasureOwnerDrawn(form_, m);
-        ownerW = std::max(ownerW, s.cx);
-        heights.push_back(s.cy);
-        continue;
+        // As the system does, owner-drawn items get the width of a check
+        // mark more, where the layer draws the arrow of a submenu.
+        col.ownerW = std::max(col.ownerW, s.cx + kOwnerDrawnExtra);
+        h = s.cy;
+      } else if (m->IsSeparator()) {
+        h = kSeparatorHeight;
+      } else {
+        col.textW = std::max(col.textW, TextWidth(TextPart(m->Caption())));
+        std::string sc = ShortcutPart(m->Caption());
+        if (!sc.empty()) col.shortcutW = std::max(col.shortcutW, TextWidth(sc));
       }
-      if (m->IsSeparator()) {
-        heights.push_back(kSeparatorHeight);
-        continue;
-      }
-      textW = std::max(textW, TextWidth(TextPart(m->Caption())));
-      std::string sc = ShortcutPart(m->Caption());
-      if (!sc.empty()) shortcutW = std::max(shortcutW, TextWidth(sc));
-      heights.push_back(kRowHeight);
+      heights.push_back(h);
+      col.height += h;
     }
-    int inner = std::max(ownerW, 20 + textW + (shortcutW ? 20 + shortcutW : 0) + 20);
-    inner = std::max(inner, 60);
-    int total = 0;
-    for (int h : heights) total += h;
+    int inner = 0;
+    int innerH = 0;
+    for (const Column& col : columns) {
+      inner += (inner ? kColumnGap : 0) + col.Width();
+      innerH = std::max(innerH, col.height);
+    }
     App& app = App::Get();
     int w = inner + 6;
-    int h = total + 6;
+    int h = innerH + 6;
     if (at.x + w > app.ScreenWidth()) at.x = std::max(0, app.ScreenWidth() - w);
     if (at.y + h > app.ScreenHeight()) at.y = std::max(0, app.ScreenHeight() - h);
     level.box = RECT{at.x, at.y, at.x + w, at.y + h};
     level.rows.clear();
-    int y = at.y + 3;
-    for (int hh : heights) {
-      level.rows.push_back(RECT{at.x + 3, y, at.x + 3 + inner, y + hh});
-      y += hh;
+    int x = at.x + 3;
+    for (size_t c = 0; c < columns.size(); ++c) {
+      size_t end = c + 1 < columns.size() ? columns[c + 1].first : level.items.size();
+      int colW = columns[c].Width();
+      int y = at.y + 3;
+      for (size_t i = columns[c].first; i < end; ++i) {
+        level.rows.push_back(RECT{x, y, x + colW, y + heights[i]});
+        y += heights[i];
+      }
+      x += colW + kColumnGap;
     }
   }
 
@@ -448,7 +577,7 @@ class MenuPopup : public Popup {
       MenuItem* item = level.items[row];
       if (item->Enabled() && item->HasSubmenu()) {
         RECT r = level.rows[row];
-        OpenLevel(item, POINT{level.box.right - 3, r.top - 3});
+        OpenLevel(item, POINT{r.right, r.top - 3});
       }
     }
     App::Get().Invalidate();
@@ -469,14 +598,20 @@ class MenuPopup : public Popup {
     paint::FillSys(&dc, level.box, COLOR_MENU);
     RECT edge = level.box;
     DrawEdge(&dc, &edge, EDGE_RAISED, BF_RECT);
+    RECT client = level.box;
+    InflateRect(client, -3, -3);
     for (size_t i = 0; i < level.items.size(); ++i) {
       MenuItem* m = level.items[i];
       RECT r = level.rows[i];
       bool hot = static_cast<int>(i) == level.hot;
       if (m->OwnerDraw()) {
-        Dc itemDc(screen, POINT{0, 0}, r);
+        // The drop-down's inner area is the items' coordinate space.
+        Dc itemDc(screen, POINT{client.left, client.top}, client);
         itemDc.font = GetDefaultFont();
-        DrawOwnerDrawn(form_, level.menu, m, itemDc, r, ItemState(m, hot));
+        RECT local = r;
+        OffsetRect(local, -client.left, -client.top);
+        DrawOwnerDrawn(form_, level.menu, m, itemDc, local, ItemState(m, hot));
+        if (m->HasSubmenu()) paint::ArrowRight(&dc, r.right - 9, r.top + r.Height() / 2, GetSysColor(COLOR_MENUTEXT));
         continue;
       }
       if (m->IsSeparator()) {

@@ -221,5 +221,125 @@ TEST(UiWindowProc, ReplacedProceduresChainAndSeeMenuAndOwnerDrawMessages) {
   EXPECT_FALSE(frm.IsLoaded());
 }
 
+TEST(UiMenu, ItemInfoReadsAndWritesTypesStatesIdsAndData) {
+  Headless hl;
+  FrmMenus frm;
+  HMENU game = &frm.mnuGame;
+  frm.mnuMGame[0].SetChecked(true);
+  frm.mnuMGame[0].SetCaption(std::string(130, 'n'));
+  MENUITEMINFO info;
+  info.fMask = MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_TYPE | MIIM_DATA;
+  info.cch = 128;
+  ASSERT_TRUE(GetMenuItemInfo(game, 0, true, &info));
+  EXPECT_EQ(info.fState, UINT{MFS_CHECKED});
+  EXPECT_EQ(info.wID, frm.mnuMGame[0].Id());
+  EXPECT_EQ(info.dwTypeData, std::string(127, 'n'));  // a buffer of 128 with its NUL
+  EXPECT_EQ(info.fType, UINT{MFT_STRING});
+  EXPECT_EQ(info.hSubMenu, nullptr);
+
+  MENUITEMINFO sep;
+  sep.fMask = MIIM_TYPE;
+  sep.cch = 128;
+  ASSERT_TRUE(GetMenuItemInfo(game, 1, true, &sep));
+  EXPECT_EQ(sep.fType, UINT{MFT_SEPARATOR});
+  EXPECT_EQ(sep.dwTypeData, "");
+  MENUITEMINFO grey;
+  grey.fMask = MIIM_STATE;
+  ASSERT_TRUE(GetMenuItemInfo(&frm.MenuBar(), frm.mnuMGame[2].Id(), false, &grey));  // by command, found below
+  EXPECT_EQ(grey.fState, UINT{MFS_GRAYED});
+  EXPECT_FALSE(GetMenuItemInfo(game, 40, true, &grey));
+
+  MENUITEMINFO write;
+  write.fMask = MIIM_TYPE | MIIM_DATA;
+  write.fType = MFT_OWNERDRAW | MFT_MENUBREAK;
+  write.dwItemData = 9;
+  ASSERT_TRUE(SetMenuItemInfo(game, 3, true, write));
+  EXPECT_TRUE(frm.mnuMGame[3].OwnerDraw());
+  EXPECT_TRUE(frm.mnuMGame[3].MenuBreak());
+  EXPECT_EQ(frm.mnuMGame[3].ItemData(), 9);
+  // An owner-drawn item still reads its text.
+  EXPECT_TRUE(GetMenuItemInfo(game, 3, true, &info));
+  EXPECT_EQ(info.dwTypeData, "Pista");
+  EXPECT_EQ(info.fType, UINT{MFT_OWNERDRAW | MFT_MENUBREAK});
+
+  // Rebuilding a bar item keeps its drop-down; its new id reaches its Click.
+  ASSERT_TRUE(ModifyMenu(&frm.MenuBar(), 2, MF_BYPOSITION | MF_OWNERDRAW | MF_GRAYED, 668, 2));
+  EXPECT_EQ(frm.mnuHelp.Id(), 668u);
+  EXPECT_EQ(frm.mnuHelp.ItemData(), 2);
+  EXPECT_FALSE(frm.mnuHelp.Enabled());
+  ASSERT_TRUE(ModifyMenu(&frm.MenuBar(), 0, MF_BYPOSITION | MF_OWNERDRAW, 666, 2));
+  EXPECT_TRUE(frm.mnuGame.HasSubmenu());
+  EXPECT_EQ(frm.mnuGame.Caption(), "&Juego");
+  ASSERT_TRUE(ModifyMenu(&frm.MenuBar(), 2, MF_BYPOSITION | MF_OWNERDRAW, 668, 2));
+  frm.Show();
+  SendMessage(&frm, WM_COMMAND, 668, 0);
+  EXPECT_EQ(frm.log, (std::vector<std::string>{"help"}));
+  // A hidden item is out of the menu: another item may carry its id.
+  frm.mnuHelp.SetVisible(false);
+  frm.mnuBackGround.SetId(668);
+  frm.log.clear();
+  frm.mnuBackGround.Click = [&frm] { frm.log.push_back("background"); };
+  SendMessage(&frm, WM_COMMAND, 668, 0);
+  EXPECT_EQ(frm.log, (std::vector<std::string>{"background"}));
+}
+
+// Owner-drawn items of fixed sizes, painted in one colour each.
+LRESULT CALLBACK_Sized(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_MEASUREITEM) {
+    auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    mis->itemWidth = mis->itemData == 2 ? 200 : 70;
+    mis->itemHeight = 20;
+    return 0;
+  }
+  if (msg == WM_DRAWITEM) {
+    auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+    FillRect(dis->hDC, dis->rcItem, CreateSolidBrush(RGB(dis->itemID % 256, 0, (dis->itemState & ODS_HOTLIGHT) ? 255 : 0)));
+    return 0;
+  }
+  return DefFormProc(hwnd, msg, wParam, lParam);
+}
+
+TEST(UiMenu, MenuBreaksStartColumnsAndAFullBarWrapsOntoAnotherRow) {
+  Headless hl;
+  FrmMenus frm;
+  frm.Show();
+  SetWindowLong(&frm, GWL_WNDPROC, reinterpret_cast<intptr_t>(&CALLBACK_Sized));
+  for (int i : frm.mnuMGame.Indexes()) frm.mnuMGame[i].SetOwnerDraw(true);
+  frm.mnuMGame[5].SetMenuBreak(true);  // "Pausa" heads a second column
+  RECT game = frm.MenuBarItemRect(&frm.mnuGame);
+  hl.ClickAt(game.left + 5, game.top + 5);
+  hl.Pump();
+  const Surface& screen = hl.Screen();
+  int left = game.left + 3, top = game.bottom + 3;
+  auto idColour = [](MenuItem& m) { return ColorToPixel(RGB(m.Id() % 256, 0, 0)); };
+  EXPECT_EQ(screen.At(left + 5, top + 5), idColour(frm.mnuMGame[0]));
+  // 70 measured, 12 more for the submenu arrow, a 4-pixel gap.
+  EXPECT_EQ(screen.At(left + 86 + 5, top + 5), idColour(frm.mnuMGame[5]));
+  EXPECT_EQ(screen.At(left + 86 + 5, top + 20 + 5), idColour(frm.mnuMGame[6]));  // below it
+  EXPECT_EQ(screen.At(left + 81, top + 5), idColour(frm.mnuMGame[0]));
+  EXPECT_EQ(screen.At(left + 5, top + 80 + 5), idColour(frm.mnuMGame[4]));
+  hl.Key(VK_ESCAPE);
+  hl.Pump();
+
+  // Three bar items of 200 do not fit in 500 - 6: the third starts a row.
+  int inner = frm.ScaleHeight();
+  for (MenuItem* m : {&frm.mnuGame, &frm.mnuBackGround, &frm.mnuHelp}) {
+    m->SetOwnerDraw(true);
+    m->SetItemData(2);
+  }
+  RECT help = frm.MenuBarItemRect(&frm.mnuHelp);
+  RECT bg = frm.MenuBarItemRect(&frm.mnuBackGround);
+  EXPECT_EQ(help.left, game.left);
+  EXPECT_EQ(help.top, bg.bottom);
+  EXPECT_EQ(frm.MenuBarHeight(), 2 * Form::kMenuBarHeight);
+  EXPECT_EQ(frm.ScaleHeight(), inner - Form::kMenuBarHeight);
+  EXPECT_EQ(frm.MenuBarItemAt(POINT{help.left + 5, help.top + 5}), &frm.mnuHelp);
+  // The bar item under the pointer is told as hot.
+  hl.MoveTo(bg.left + 5, bg.top + 5);
+  hl.Pump();
+  EXPECT_EQ(hl.Screen().At(bg.left + 5, bg.top + 5), ColorToPixel(RGB(frm.mnuBackGround.Id() % 256, 0, 255)));
+  EXPECT_EQ(hl.Screen().At(help.left + 5, help.top + 5), ColorToPixel(RGB(frm.mnuHelp.Id() % 256, 0, 0)));
+}
+
 }  // namespace
 }  // namespace plat

@@ -373,7 +373,7 @@ RECT Form::MenuBarRect() const {
   int top = border_ == BorderStyle::None ? top_ : top_ + kFrame + kTitleHeight;
   int left = border_ == BorderStyle::None ? left_ : left_ + kFrame;
   int right = border_ == BorderStyle::None ? left_ + width_ : left_ + width_ - kFrame;
-  return RECT{left, top, right, top + kMenuBarHeight};
+  return RECT{left, top, right, top + MenuBarHeight()};
 }
 
 RECT Form::ClientRectOnScreen() const {

@@ -316,6 +316,9 @@ class MenuItem : public Control {
   void SetOwnerDraw(bool v) { ownerDraw_ = v; }
   intptr_t ItemData() const { return itemData_; }
   void SetItemData(intptr_t v) { itemData_ = v; }
+  // Starts a new column of its drop-down (MFT_MENUBREAK).
+  bool MenuBreak() const { return menuBreak_; }
+  void SetMenuBreak(bool v) { menuBreak_ = v; }
   // Removed from its menu by RemoveMenu (gone for good, unlike hidden).
   bool Removed() const { return removed_; }
   void SetRemoved(bool v) { removed_ = v; }
@@ -341,6 +344,7 @@ class MenuItem : public Control {
   bool checked_ = false;
   bool ownerDraw_ = false;
   bool removed_ = false;
+  bool menuBreak_ = false;
   intptr_t itemData_ = 0;
   UINT id_ = 0;
   MenuItem* parentMenu_ = nullptr;
@@ -381,6 +385,58 @@ struct DRAWITEMSTRUCT {
   RECT rcItem;
   intptr_t itemData = 0;
 };
+
+// Item types and states as GetMenuItemInfo reports them and
+// SetMenuItemInfo / ModifyMenu take them.
+enum MenuItemMask : UINT {
+  MIIM_STATE = 0x1,
+  MIIM_ID = 0x2,
+  MIIM_SUBMENU = 0x4,
+  MIIM_TYPE = 0x10,
+  MIIM_DATA = 0x20,
+};
+enum MenuItemType : UINT {
+  MFT_STRING = 0x0,
+  MFT_MENUBREAK = 0x40,
+  MFT_OWNERDRAW = 0x100,
+  MFT_SEPARATOR = 0x800,
+};
+enum MenuItemState : UINT {
+  MFS_ENABLED = 0x0,
+  MFS_GRAYED = 0x3,
+  MFS_CHECKED = 0x8,
+  MFS_HILITE = 0x80,
+};
+constexpr UINT MF_STRING = 0x0;
+constexpr UINT MF_GRAYED = 0x1;
+constexpr UINT MF_DISABLED = 0x2;
+constexpr UINT MF_CHECKED = 0x8;
+constexpr UINT MF_MENUBREAK = 0x40;
+constexpr UINT MF_HILITE = 0x80;
+constexpr UINT MF_OWNERDRAW = 0x100;
+constexpr UINT MF_SEPARATOR = 0x800;
+struct MENUITEMINFO {
+  UINT cbSize = 44;
+  UINT fMask = 0;
+  UINT fType = 0;
+  UINT fState = 0;
+  UINT wID = 0;
+  HMENU hSubMenu = nullptr;
+  intptr_t dwItemData = 0;
+  // The text (MIIM_TYPE): at most cch - 1 characters come back, as from a
+  // buffer of cch characters with its closing NUL.
+  std::string dwTypeData;
+  UINT cch = 0;
+};
+// byPosition false: item is a command id, searched in every drop-down below.
+// The text of an owner-drawn item stays readable.
+bool GetMenuItemInfo(HMENU menu, UINT item, bool byPosition, MENUITEMINFO* info);
+// Writes what fMask names: type (owner-drawn, menu break), state, id, data.
+bool SetMenuItemInfo(HMENU menu, UINT item, bool byPosition, const MENUITEMINFO& info);
+// Rebuilds an item: flags MF_BYPOSITION, MF_OWNERDRAW (newItem becomes the
+// item data) or MF_STRING, plus state flags; newId its command id. The item
+// keeps its caption and drop-down.
+bool ModifyMenu(HMENU menu, UINT item, UINT flags, UINT newId, intptr_t newItem);
 
 HMENU GetMenu(HWND hwnd);
 HMENU GetSystemMenu(HWND hwnd, bool revert);
@@ -523,7 +579,13 @@ class Form {
   WNDPROC proc = DefFormProc;
   std::map<std::string, intptr_t> props;
   MenuItem* openMenu = nullptr;  // bar item whose drop-down is open
-  int MenuBarHeight() const { return HasMenuBar() ? kMenuBarHeight : 0; }
+  MenuItem* hotMenu = nullptr;   // bar item under the pointer
+  mutable int menuBarRows_ = 1;  // set by the bar's layout
+  void SetHotMenu(MenuItem* item);
+  // What GetClassName reports for the window.
+  std::string className = "KorvaneForm";
+  // The bar wraps onto further rows when its items do not fit.
+  int MenuBarHeight() const { return HasMenuBar() ? kMenuBarHeight * menuBarRows_ : 0; }
 
   static constexpr int kFrame = 3;
   static constexpr int kTitleHeight = 18;

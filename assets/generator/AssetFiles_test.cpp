@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "assets/generator/AssetTable.h"
+#include "assets/generator/Canvas.h"
 #include "assets/generator/RunFolder_test.h"
 #include "platform/files.h"
 
@@ -156,6 +158,26 @@ TEST(GeneratedPictures, SkinTilesWithoutSeams) {
   // than ordinary neighbours, give or take the JPEG's noise.
   EXPECT_LT(columnStep(255, 0), 2.5 * columnStep(127, 128) + 4);
   EXPECT_LT(rowStep(255, 0), 2.5 * rowStep(127, 128) + 4);
+  // Toolbar panels each start the skin at their own left edge: wherever one
+  // ends, its neighbour's first column must look like the next one.
+  for (int end : {37, 90, 141, 200})
+    EXPECT_LT(columnStep(end, 0), 2.5 * columnStep(127, 128) + 6) << "a panel ending at column " << end;
+}
+
+// The side windows write black text straight on the skin.
+TEST(GeneratedPictures, BlackTextIsReadableEverywhereOnTheSkin) {
+  Picture p;
+  ASSERT_TRUE(LoadPicture("Skins/Wood.jpg", p));
+  size_t readable = 0, pixels = size_t(p.width) * p.height;
+  float lowest = 21;
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) {
+      uint32_t c = p.At(x, y);
+      float ratio = gen::ContrastRatio(gen::Hex(c), gen::Rgb(0, 0, 0));
+      lowest = std::min(lowest, ratio);
+      if (ratio >= 3.0f) ++readable;
+    }
+  EXPECT_GE(double(readable) / pixels, 0.99) << "lowest contrast " << lowest;
 }
 
 TEST(GeneratedNames, DefaultsResolveWithoutLetterCase) {

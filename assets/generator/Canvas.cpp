@@ -21,6 +21,19 @@ Color Shade(Color c, float f) {
 }
 Color WithAlpha(Color c, float a) { return Color{c.r, c.g, c.b, a}; }
 
+float Luminance(Color c) {
+  auto linear = [](float v) {
+    v /= 255;
+    return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+  };
+  return 0.2126f * linear(c.r) + 0.7152f * linear(c.g) + 0.0722f * linear(c.b);
+}
+
+float ContrastRatio(Color a, Color b) {
+  float la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
 Sdf CircleSdf(float cx, float cy, float r) {
   return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
 }

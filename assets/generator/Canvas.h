@@ -16,6 +16,10 @@ Color Hex(uint32_t rgb, float a = 1.0f);
 Color Mix(Color x, Color y, float t);
 Color Shade(Color c, float factor);  // factor < 1 darker, > 1 lighter
 Color WithAlpha(Color c, float a);
+// Relative luminance (0 black .. 1 white) and the contrast ratio of two
+// colours (1 .. 21) as readability guidelines define them.
+float Luminance(Color c);
+float ContrastRatio(Color a, Color b);
 
 struct Pt {
   float x, y;

@@ -20,20 +20,23 @@ void WriteJpeg(const std::string& root, const std::string& path, const Canvas& c
 }
 
 // Wood grain that repeats every 256 pixels both ways: every sine has a whole
-// number of periods over the tile and the noise lattice wraps.
+// number of periods over the tile and the noise lattice wraps. The grain runs
+// along x and barely changes across it, so panels that each start the skin at
+// their own left edge meet without a seam; its light and dark stay in a narrow
+// band where black text and the bright labels both stay readable.
 Canvas DrawWood() {
   const int n = 256;
   Canvas c(n, n);
   TiledNoise warp(11, 4), fine(12, 64);
-  Color dark = Hex(0x6E4322), light = Hex(0xB98250);
+  Color dark = Hex(0x80542F), light = Hex(0x9C6C3E);
   c.FillAll([&](float x, float y) {
     float u = x / n, v = y / n;
     float w = warp.Fractal(u * 4, v * 4, 2);
     // Broad growth rings, then fine grain lines along them.
-    float ring = 0.5f + 0.5f * std::sin(2 * kPi * (5 * v + 0.8f * w + u));
-    float grain = 0.5f + 0.5f * std::sin(2 * kPi * (37 * v + 3 * w));
+    float ring = 0.5f + 0.5f * std::sin(2 * kPi * (5 * v + 0.1f * w));
+    float grain = 0.5f + 0.5f * std::sin(2 * kPi * (37 * v + 0.3f * w));
     float fleck = fine.At(u * 64, v * 64);
-    float t = 0.55f * std::pow(ring, 2.0f) + 0.3f * grain + 0.15f * fleck;
+    float t = 0.6f * std::pow(ring, 2.0f) + 0.3f * grain + 0.1f * fleck;
     return Mix(dark, light, t);
   });
   return c;

@@ -14,10 +14,23 @@ constexpr int kFaceHeight = 68;
 
 enum class FaceTexture { Plain, WoodGrain, Paper, Stars, Marble };
 
+// How a set draws its glyphs: shaded and glossy, flat and bold, or as thin
+// ink outlines; each also has its own frame.
+enum class FaceDrawing { Glossy, Flat, Ink };
+
+// The lowest contrast ratio between a glyph's main colour and the face.
+constexpr float kMinGlyphContrast = 3.0f;
+
+// Marks that tell the two bonus groups apart on every face of every set: a
+// rose rosette for the flowers, an amber sun for the seasons, both in the
+// top right corner.
+constexpr int kGroupMarkX0 = 35, kGroupMarkY0 = 2, kGroupMarkX1 = 54, kGroupMarkY1 = 21;
+
 struct TileStyle {
   std::string name;           // file name without ".jpg"
   Color faceTop, faceBottom;  // face gradient
   FaceTexture texture;
+  FaceDrawing drawing;
   Color frame;                // thin frame inside the face's edge
   Color light;                // paper colour used inside dots and badges
   Color dots[3];              // main, second, accent
@@ -27,11 +40,13 @@ struct TileStyle {
   Color dragons[3];           // red, green, white dragon
   Color flowers[4];
   Color leaf;
-  Color badge;                // number badges of flowers and seasons
   FontId letterFont;          // winds and digits
 };
 
 const std::vector<TileStyle>& TileStyles();
+
+// The ground of a face without any glyph.
+Canvas DrawBlankFace(const TileStyle& style);
 
 // One face, 54 x 68, for a code such as "R5" or "W2".
 Canvas DrawFace(const TileStyle& style, char suit, int digit);

@@ -11,12 +11,11 @@ void WriteTileSets(const std::string& root) {
   }
 }
 
-// Every face of every set, one set a row, with a gap between faces, drawn
-// twice as large so details can be judged.
-void WriteContactSheet(const std::string& pngPath) {
+// Every face of every set, one set a row, with a gap between faces.
+Canvas ContactSheet() {
   const auto& styles = TileStyles();
   const auto& cells = SheetCells();
-  const int gap = 4, scale = 2;
+  const int gap = 4;
   int w = int(cells.size()) * (kFaceWidth + gap) + gap;
   int h = int(styles.size()) * (kFaceHeight + gap) + gap;
   Canvas sheet(w, h, Rgb(40, 60, 40));
@@ -27,8 +26,17 @@ void WriteContactSheet(const std::string& pngPath) {
                       gap + int(r) * (kFaceHeight + gap));
     }
   }
-  Canvas big = sheet.Resized(w * scale, h * scale);
+  return sheet;
+}
+
+// The sheet twice as large, so details can be judged, and beside it one at
+// the size the board shows ("name.png" and "name-1x.png").
+void WriteContactSheet(const std::string& pngPath) {
+  Canvas sheet = ContactSheet();
+  Canvas big = sheet.Resized(sheet.Width() * 2, sheet.Height() * 2);
   WriteOutput("", pngPath, EncodePng(big.Width(), big.Height(), big.ToRgb()));
+  std::string realSize = pngPath.substr(0, pngPath.size() - 4) + "-1x.png";
+  WriteOutput("", realSize, EncodePng(sheet.Width(), sheet.Height(), sheet.ToRgb()));
 }
 
 }  // namespace gen

@@ -4,22 +4,11 @@
 #include "core/FrmMain.h"
 
 void FrmMain::PicMain_MouseDown(int, int, int, int) {}
-void FrmMain::lblToolMusic_Click(int) {}
 void FrmMain::lblToolDessings_Click(int) {}
 void FrmMain::mnuMMemory_Click(int) {}
-void FrmMain::mnuMView_Click(int) {}
-void FrmMain::mnuMConfig_Click(int) {}
-void FrmMain::mnuLevelMahjongg_Click(int) {}
-void FrmMain::mnuMLanguageConfig_Click(int) {}
-void FrmMain::mnuDateFormat_Click(int) {}
-void FrmMain::mnuHighlight_Click(int) {}
-void FrmMain::mnuMBackGround_Click(int) {}
-void FrmMain::mnuMTiles_Click(int) {}
-void FrmMain::mnuMMusic_Click(int) {}
 void FrmMain::mnuMDessing_Click(int) {}
 void FrmMain::mnuMDessingExit_Click(int) {}
 void FrmMain::mnuMMoveDessing_Click(int) {}
 void FrmMain::tmrDoDessing_Timer() {}
-void FrmMain::TmrMidi_Timer() {}
 void FrmMain::SetDesignerLabelsVisible(Flag) {}
 void FrmMain::LeaveDesigner() {}

@@ -25,7 +25,10 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/ui_headless.h"
+#include "services/ModLanguage.h"
+#include "services/ModMenuSubClassing.h"
 #include "services/ModParams.h"
+#include "services/modODMenus.h"
 
 namespace fs = std::filesystem;
 
@@ -825,6 +828,62 @@ TEST_F(MainWindowTest, MissingToolbarIconsJoinTheReportOfMissingPictures) {
   // The panels keep their skin.
   EXPECT_TRUE(frm.Picture1(0).GetPicture());
   EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+}
+
+// The base edition's menus with the skin look, opened as a player opens
+// them; the pictures land in the build folder to be looked at.
+TEST_F(MainWindowTest, BaseEditionMenusShowTheSkinLook) {
+  InstallMenuHooks();
+  FrmMain& frm = PrepareEdition(kBaseEdition);
+  frm.Show();
+  hl_.Pump();
+  const std::string build = std::string(std::getenv("KORVANE_RUN_DIR")) + "/..";
+  plat::RECT bar = frm.MenuBarRect();
+  EXPECT_NE(hl_.Screen().At(bar.right - 3, bar.top + 3), plat::ColorToPixel(plat::GetSysColor(plat::COLOR_MENU)));
+
+  plat::RECT game = frm.MenuBarItemRect(&frm.mnuGame);
+  hl_.ClickAt((game.left + game.right) / 2, (game.top + game.bottom) / 2);
+  hl_.Pump();
+  EXPECT_EQ(hl_.Screen().At(game.left + 3, game.top + 3), plat::ColorToPixel(ODMenuColor("Selected")));
+  EXPECT_TRUE(plat::SavePng(hl_.Screen(), build + "/menu-game.png"));
+  hl_.Key(plat::VK_ESCAPE);
+  hl_.Pump();
+
+  // Settings, with the pointer on the ticked "sound effects".
+  plat::RECT config = frm.MenuBarItemRect(&frm.mnuConfig);
+  hl_.ClickAt((config.left + config.right) / 2, (config.top + config.bottom) / 2);
+  hl_.Pump();
+  ASSERT_TRUE(frm.mnuMConfig(9).Checked());
+  int top = config.bottom + 3;
+  int height = 0;
+  for (plat::MenuItem* m : frm.mnuConfig.ShownItems()) {
+    height = MeasureODMenuItem(&frm, m->Id(), m->ItemData()).cy;
+    if (m == &frm.mnuMConfig(9)) break;
+    top += height;
+  }
+  hl_.MoveTo(config.left + 60, top + height / 2);
+  hl_.Pump();
+  const plat::Surface& screen = hl_.Screen();
+  int left = config.left + 3;
+  EXPECT_EQ(screen.At(left + 1, top + 1), plat::ColorToPixel(ODMenuColor("Selected")));
+  bool mark = false;
+  for (int y = top; y < top + height; ++y)
+    for (int x = left; x < left + 20; ++x) mark = mark || screen.At(x, y) == plat::ColorToPixel(ODMenuColor("menutext"));
+  EXPECT_TRUE(mark);
+  EXPECT_TRUE(plat::SavePng(screen, build + "/menu-ticked-selected.png"));
+  hl_.Key(plat::VK_ESCAPE);
+  hl_.Pump();
+
+  // In Spanish "Nuevo" and "Salir" show their pictures, and the bar its new captions.
+  ApplyLanguage(frm, "FrmMain", "Spanish");
+  EXPECT_EQ(RecordedMenuCaption(frm.mnuGame.Id(), &frm), frm.mnuGame.Caption());
+  game = frm.MenuBarItemRect(&frm.mnuGame);
+  hl_.ClickAt((game.left + game.right) / 2, (game.top + game.bottom) / 2);
+  hl_.Pump();
+  EXPECT_TRUE(plat::SavePng(hl_.Screen(), build + "/menu-game-spanish.png"));
+  hl_.Key(plat::VK_ESCAPE);
+  hl_.Pump();
+  DetachODMenus(frm);
 }
 
 }  // namespace

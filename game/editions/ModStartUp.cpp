@@ -4,6 +4,8 @@
 #include "editions/ModEditions.h"
 #include "services/ModAPI.h"
 #include "services/ModHallFame.h"
+#include "services/ModMenuSubClassing.h"
+#include "services/ModSoundsMidi.h"
 #include "services/ModVideoModes.h"
 #include "services/frmInitialize.h"
 
@@ -27,6 +29,8 @@ void RunEdition(int editionIndex) {
   CreateEditionMainWindow();
   InstallHallFameHooks();
   InstallWindowServices();
+  InstallMenuHooks();
+  InstallSoundServices();
   InstallDisplayServices();
   RunStartUpWindows();
 }

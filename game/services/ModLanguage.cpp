@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/files.h"
+#include "services/modODMenus.h"
 
 std::vector<std::string> messageTable(1);
 
@@ -132,7 +133,8 @@ void ApplyLanguageText(plat::Form& window, const std::string& windowName, const 
       case LanguageLineKind::Malformed:
         break;
     }
-  }
+  }  // Owner-drawn menus paint the captions they recorded: record the new ones.
+  RefreshODMenuCaptions(window);
 }
 
 void ApplyLanguage(plat::Form& window, const std::string& windowName, const std::string& language) {
