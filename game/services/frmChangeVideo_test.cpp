@@ -131,4 +131,20 @@ TEST_F(ChangeVideoTest, AFailedRestoreAtTheExitIsTriedOnceAndTheProgramStillEnds
   EXPECT_EQ(display->Current(), (plat::DisplayMode{1024, 768, 32, 75}));
 }
 
+TEST_F(ChangeVideoTest, AWindowSystemCloseOfTheSwitchedWindowPutsTheStartModeBack) {
+  UseScreen(800);
+  bool switched = false;
+  hl.Script({[&] { hl.Click(InitializeWindow().cmdOkInitialize); },
+             [&] {
+               switched = display->Current() == plat::DisplayMode{1024, 768, 32, 75};
+               hl.Quit();
+             }});
+  RunStartUp();
+  EXPECT_EQ(hl.StepsLeft(), 0u);
+  EXPECT_TRUE(switched);
+  EXPECT_FALSE(ChangeVideoWindowLoaded());
+  EXPECT_EQ(display->Current(), (plat::DisplayMode{800, 600, 16, 60}));
+  EXPECT_EQ(videoChanged, kFalse);
+}
+
 }  // namespace

@@ -284,6 +284,13 @@ void RunStartUpWindows() {
       ChangeVideoWindow().ShowModal();
     }
   }
+  // Closed by the window system (its close request, SIGTERM) rather than
+  // ended by the exit: the monitor still gets its start mode back.
+  if (videoChanged && !MainWindow().IsLoaded()) {
+    SetDisplayMode(origWidth, origHeight, origBitsPerPixel, origFrequency);
+    ShowTaskbar();
+    videoChanged = kFalse;
+  }
 }
 
 void UnloadStartUpWindows() {
