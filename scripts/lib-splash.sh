@@ -43,10 +43,10 @@ continue_point() {
 }
 
 # capture.png "x y" -> share (0..1) of the 60 x 16 pixels around the point
-# that have the grey of a button face.
-button_grey_share() {
+# that have the orange face of the Continue button.
+continue_orange_share() {
   local shot=$1 x y
   read -r x y <<<"$2"
   convert "$shot" -crop "60x16+$((x - 30))+$((y - 8))" +repage -fuzz 4% \
-    -fill white -opaque '#D4D0C8' -fill black +opaque white -colorspace gray -format '%[fx:mean]' info:
+    -fill white -opaque '#FF8000' -fill black +opaque white -colorspace gray -format '%[fx:mean]' info:
 }

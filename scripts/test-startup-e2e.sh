@@ -57,11 +57,11 @@ case "$case" in
     done
     point=$(continue_point "$box")
     import -window root "$shots/startup-$case-early.png"
-    early=$(button_grey_share "$shots/startup-$case-early.png" "$point")
+    early=$(continue_orange_share "$shots/startup-$case-early.png" "$point")
     sleep 1
     import -window root "$shots/startup-$case-splash.png"
-    later=$(button_grey_share "$shots/startup-$case-splash.png" "$point")
-    echo "splash at $box; Continue at $point: button grey there at first sight $early, a second later $later"
+    later=$(continue_orange_share "$shots/startup-$case-splash.png" "$point")
+    echo "splash at $box; Continue at $point: Continue orange there at first sight $early, a second later $later"
     awk -v d="$later" 'BEGIN { exit !(d > 0.6) }' || fail "no Continue button on the splash"
     read -r x y <<<"$point"
     xdotool mousemove "$x" "$y"

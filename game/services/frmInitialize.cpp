@@ -21,6 +21,7 @@ namespace {
 
 constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
 constexpr plat::COLORREF kDarkRed = plat::RGB(128, 0, 0);
+constexpr plat::COLORREF kOrange = plat::RGB(255, 128, 0);
 constexpr plat::COLORREF kLightRed = plat::RGB(255, 192, 192);
 constexpr int kThemedWidthTw = 5175;
 constexpr int kThemedHeightTw = 2175;
@@ -86,6 +87,7 @@ void frmInitialize::DesignThemed() {
   Command1.MoveTwips(120, 1680, 1215, 375);
   Command1.SetCaption("Continua.....");
   Command1.SetFont(BoldFont(8.25));
+  Command1.SetBackColor(kOrange);
   Command1.SetVisible(false);
   lblInfoVideoMode.SetVisible(false);
   lblInfoVersion.SetVisible(false);
