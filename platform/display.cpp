@@ -180,6 +180,26 @@ std::shared_ptr<DisplaySource>& ChosenSource() {
   return source;
 }
 
+// The default for the backend in use, made again when the backend changes
+// (a call before SDL came up must not pin the simulated display).
+std::shared_ptr<DisplaySource>& DefaultSource() {
+  static std::shared_ptr<DisplaySource> source;
+  static const Backend* madeFor = nullptr;
+  App& app = App::Get();
+  const bool real = app.HasBackend() && !app.backend().IsHeadless();
+  const Backend* backend = app.HasBackend() ? &app.backend() : nullptr;
+  if (!source || backend != madeFor) {
+    madeFor = backend;
+    if (real) {
+      source = std::make_shared<SdlDisplay>();
+    } else {
+      DisplayMode screen{app.ScreenWidth(), app.ScreenHeight(), 32, 60};
+      source = std::make_shared<SimulatedDisplay>(std::vector<DisplayMode>{screen}, screen);
+    }
+  }
+  return source;
+}
+
 }  // namespace
 
 void SetDisplayWindow(SDL_Window* window) {
@@ -192,17 +212,8 @@ void SetDisplayWindow(SDL_Window* window) {
 }
 
 DisplaySource& Display() {
-  std::shared_ptr<DisplaySource>& source = ChosenSource();
-  if (!source) {
-    App& app = App::Get();
-    if (app.HasBackend() && !app.backend().IsHeadless()) {
-      source = std::make_shared<SdlDisplay>();
-    } else {
-      DisplayMode screen{app.ScreenWidth(), app.ScreenHeight(), 32, 60};
-      source = std::make_shared<SimulatedDisplay>(std::vector<DisplayMode>{screen}, screen);
-    }
-  }
-  return *source;
+  std::shared_ptr<DisplaySource>& chosen = ChosenSource();
+  return chosen ? *chosen : *DefaultSource();
 }
 
 void SetDisplaySource(std::shared_ptr<DisplaySource> source) { ChosenSource() = std::move(source); }

@@ -105,14 +105,18 @@ TEST(RealDisplay, ReportsTheMonitorOfTheGamesWindowAsSdlSeesIt) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   App& app = App::Get();
   app.Reset();
+  // Asked before SDL comes up: the stand-in display, which must not stay.
+  app.SetScreenSize(640, 480);
+  SetDisplaySource(nullptr);
+  EXPECT_EQ(GetDeviceCaps(nullptr, HORZRES), 640);
   try {
     app.SetBackend(CreateSdlBackend());
   } catch (const std::exception& e) {
     GTEST_SKIP() << e.what();
   }
-  SetDisplaySource(nullptr);
   SDL_DisplayMode desktop;
   ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+  ASSERT_NE(desktop.w, 640) << "the dummy monitor must differ from the stand-in";
   EXPECT_EQ(GetDeviceCaps(nullptr, HORZRES), desktop.w);
   EXPECT_EQ(GetDeviceCaps(nullptr, VERTRES), desktop.h);
   EXPECT_EQ(GetDeviceCaps(nullptr, BITSPIXEL), SDL_BYTESPERPIXEL(desktop.format) * 8);
@@ -129,9 +133,9 @@ TEST(RealDisplay, ReportsTheMonitorOfTheGamesWindowAsSdlSeesIt) {
   dm.dmBitsPerPel = SDL_BYTESPERPIXEL(desktop.format) * 8;
   dm.dmDisplayFrequency = desktop.refresh_rate;
   EXPECT_EQ(ChangeDisplaySettings(&dm, CDS_FOR_THIS_RUN), DISP_CHANGE_SUCCESSFUL);
-  SetDisplaySource(nullptr);
   app.Reset();
   app.SetBackend(nullptr);
+  app.SetScreenSize(1024, 768);
 }
 
 void SayRestored() {
