@@ -7,12 +7,16 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 
 namespace plat {
 namespace {
+
+// Names a save tries for its temporary before it gives up.
+constexpr int kTemporaryAttempts = 16;
 
 std::string& FolderOverride() {
   static std::string folder;
@@ -133,19 +137,42 @@ bool FileExists(const std::string& path) {
   return true;
 }
 
-bool ReadFileBytes(const std::string& path, std::string& bytes) {
+static bool Failed(int* error, int number) {
+  if (error) *error = number;
+  return false;
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes, size_t maxBytes, int* error) {
   std::string real = ResolvePath(path);
   struct stat st;
-  if (stat(real.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if (stat(real.c_str(), &st) != 0) return Failed(error, errno);
+  if (!S_ISREG(st.st_mode)) return Failed(error, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) return Failed(error, EFBIG);
   FILE* f = std::fopen(real.c_str(), "rb");
-  if (!f) return false;
+  if (!f) return Failed(error, errno);
   bytes.clear();
   char buf[65536];
   size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-  bool ok = !std::ferror(f);
+  bool ok = true;
+  while (ok && (n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+    bytes.append(buf, n);
+    ok = bytes.size() <= maxBytes;  // it grew while being read
+  }
+  int number = EFBIG;
+  if (ok && std::ferror(f)) {
+    ok = false;
+    number = errno ? errno : EIO;
+  }
   std::fclose(f);
-  return ok;
+  if (!ok) bytes.clear();
+  return ok || Failed(error, number);
+}
+
+bool FileLength(const std::string& path, uint64_t& length) {
+  struct stat st;
+  if (stat(ResolvePath(path).c_str(), &st) != 0) return false;
+  length = static_cast<uint64_t>(st.st_size);
+  return true;
 }
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
@@ -155,9 +182,16 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
   std::string folder = slash == std::string::npos ? std::string(".") : real.substr(0, slash);
   std::string base = slash == std::string::npos ? real : real.substr(slash + 1);
   // A dot name keeps a temporary left by a killed save out of every listing.
-  std::string temp = (slash == std::string::npos ? std::string() : folder + "/") + "." + base +
-                     ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++);
-  int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // The temporary must be a file of its own: an existing name (a leftover,
+  // or a link planted to make the save write elsewhere) is passed over.
+  std::string temp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < kTemporaryAttempts; ++attempt) {
+    temp = (slash == std::string::npos ? std::string() : folder + "/") + "." + base + ".tmp" +
+           std::to_string(getpid()) + "_" + std::to_string(counter++);
+    fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) return false;
+  }
   if (fd < 0) return false;
   size_t done = 0;
   bool ok = true;

@@ -1,6 +1,8 @@
 // Files as the game sees them: paths written with "\" inside the program's
 // folder, names matched without regard to letter case, single-byte text.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,12 +24,23 @@ std::string ProgramPath(const std::string& relative);
 
 // True when the path can be opened for reading.
 bool FileExists(const std::string& path);
-bool ReadFileBytes(const std::string& path, std::string& bytes);
+// The game's own files (layouts, languages, settings, hall of fame) are a
+// few kilobytes; anything far larger was not written by it and is refused
+// rather than loaded whole.
+constexpr size_t kMaxReadFileBytes = 4u << 20;
+// Reads a whole regular file; false when it cannot be read or holds more
+// than maxBytes. On failure *error (when given) gets the system's error
+// number (EFBIG for a file beyond the limit).
+bool ReadFileBytes(const std::string& path, std::string& bytes, size_t maxBytes = kMaxReadFileBytes,
+                   int* error = nullptr);
+// The size of a file or folder; false when the path cannot be looked at.
+bool FileLength(const std::string& path, uint64_t& length);
 // Writes a temporary file beside the target, flushes it to disk and renames
 // it over the target, so the target always holds either its old or its new
 // content. Returns false (leaving the old file) on any failure. The
 // temporary is a hidden name, so a save killed midway leaves nothing that a
-// folder listing shows.
+// folder listing shows. The temporary is always a new file: a link or file
+// planted under its name is never followed or overwritten.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 
 // Plain file names in folder matching a pattern such as "*.txt" or "*.*"

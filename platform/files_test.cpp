@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -19,7 +20,7 @@ class FilesTest : public ::testing::Test {
     std::ofstream(dir + "/Backgrounds/PREVClassic.jpg") << "x";
     std::ofstream(dir + "/Backgrounds/blank.BMP") << "x";
   }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
   std::string dir;
 };
 
@@ -47,6 +48,50 @@ TEST_F(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
   EXPECT_EQ(got, "new");
   EXPECT_EQ(plat::ListFiles(dir, "*").size(), 1u);
   EXPECT_FALSE(plat::WriteFileAtomic(dir + "/no/such/folder/file", "x"));
+}
+
+// A link planted under every name a save could give its temporary must not
+// make the save write through it: the save fails and the other file stays.
+TEST_F(FilesTest, ASaveNeverWritesThroughALinkPlantedForItsTemporary) {
+  const std::string target = dir + "/Parametres.prm";
+  const std::string victim = dir + "/victim";
+  std::ofstream(victim) << "precious";
+  ASSERT_TRUE(plat::WriteFileAtomic(target, "old"));
+  for (int n = 0; n < 2000; ++n) {
+    std::string name = dir + "/.Parametres.prm.tmp" + std::to_string(getpid()) + "_" + std::to_string(n);
+    ASSERT_EQ(symlink(victim.c_str(), name.c_str()), 0);
+  }
+  EXPECT_FALSE(plat::WriteFileAtomic(target, "new"));
+  std::string got;
+  ASSERT_TRUE(plat::ReadFileBytes(victim, got));
+  EXPECT_EQ(got, "precious");
+  ASSERT_TRUE(plat::ReadFileBytes(target, got));
+  EXPECT_EQ(got, "old");
+  // Once the links are gone the save goes through.
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.is_symlink()) std::filesystem::remove(entry.path());
+  EXPECT_TRUE(plat::WriteFileAtomic(target, "new"));
+  ASSERT_TRUE(plat::ReadFileBytes(target, got));
+  EXPECT_EQ(got, "new");
+  ASSERT_TRUE(plat::ReadFileBytes(victim, got));
+  EXPECT_EQ(got, "precious");
+}
+
+// Files the game did not write are refused beyond a sane size, not loaded whole.
+TEST_F(FilesTest, ReadingRefusesAFileBeyondItsLimit) {
+  const std::string path = dir + "/big.txt";
+  std::ofstream(path) << "0123456789";
+  std::string bytes = "stale";
+  EXPECT_TRUE(plat::ReadFileBytes(path, bytes, 10));
+  EXPECT_EQ(bytes, "0123456789");
+  EXPECT_FALSE(plat::ReadFileBytes(path, bytes, 9));
+  // The default limit, on a sparse file just past it.
+  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(plat::kMaxReadFileBytes)), 0);
+  EXPECT_TRUE(plat::ReadFileBytes(path, bytes));
+  EXPECT_EQ(bytes.size(), plat::kMaxReadFileBytes);
+  ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(plat::kMaxReadFileBytes) + 1), 0);
+  EXPECT_FALSE(plat::ReadFileBytes(path, bytes));
+  EXPECT_TRUE(plat::FileExists(path));
 }
 
 TEST_F(FilesTest, ATemporaryLeftByAKilledSaveIsNotListed) {

@@ -65,12 +65,18 @@ void Classify(const std::string& text, Line& line) {
     line.hasEquals = true;
     line.equalsAt = line.begin + eq;
     line.name = Trim(content.substr(0, eq));
+  } else {
+    // A key without a value yet.
+    line.name = trimmed;
   }
 }
 
+// A UTF-8 byte-order mark is not part of the first line.
+size_t TextStart(const std::string& text) { return text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0; }
+
 std::vector<Line> SplitIniLines(const std::string& text) {
   std::vector<Line> lines;
-  size_t pos = 0;
+  size_t pos = TextStart(text);
   while (pos < text.size()) {
     Line line;
     line.begin = pos;
@@ -124,8 +130,13 @@ std::optional<std::vector<std::string>> IniSectionEntries(const std::string& tex
   if (!FindSection(lines, section, first, last)) return std::nullopt;
   std::vector<std::string> entries;
   for (size_t i = first; i < last; ++i) {
-    if (lines[i].kind != LineKind::Entry) continue;
-    entries.push_back(Trim(text.substr(lines[i].begin, lines[i].end - lines[i].begin)));
+    const Line& line = lines[i];
+    if (line.kind != LineKind::Entry) continue;
+    if (!line.hasEquals) {
+      entries.push_back(line.name);
+      continue;
+    }
+    entries.push_back(line.name + "=" + Trim(text.substr(line.equalsAt + 1, line.end - line.equalsAt - 1)));
   }
   return entries;
 }
@@ -148,26 +159,30 @@ std::string IniAppend(const std::string& text, const std::string& block) {
 
 std::string IniSetValue(const std::string& text, const std::string& section,
                         const std::string& key, const std::string& value) {
+  // Blanks around the key and the value are not part of them.
+  const std::string wantedKey = Trim(key);
+  const std::string stored = Trim(value);
   std::vector<Line> lines = SplitIniLines(text);
   size_t first, last;
   if (!FindSection(lines, section, first, last))
-    return IniAppend(text, "[" + section + "]" + kCrLf + key + "=" + value + kCrLf);
+    return IniAppend(text, "[" + section + "]" + kCrLf + wantedKey + "=" + stored + kCrLf);
 
-  std::string wantedKey = Trim(key);
   size_t lastEntry = first - 1;  // the section line itself when it has no entry
   for (size_t i = first; i < last; ++i) {
     const Line& line = lines[i];
     if (line.kind != LineKind::Entry) continue;
     lastEntry = i;
-    if (line.hasEquals && EqualsNoCase(line.name, wantedKey)) {
-      std::string out = text;
-      out.replace(line.equalsAt + 1, line.end - line.equalsAt - 1, value);
-      return out;
-    }
+    if (!EqualsNoCase(line.name, wantedKey)) continue;
+    std::string out = text;
+    if (line.hasEquals)
+      out.replace(line.equalsAt + 1, line.end - line.equalsAt - 1, stored);
+    else
+      out.insert(line.end, "=" + stored);
+    return out;
   }
 
   const Line& after = lines[lastEntry];
-  std::string newLine = key + "=" + value + kCrLf;
+  std::string newLine = wantedKey + "=" + stored + kCrLf;
   std::string out = text;
   if (after.next == after.end)  // the last line of the text, without a line end
     out.insert(after.end, kCrLf + newLine);

@@ -11,7 +11,10 @@
 // - lines before the first section belong to no section;
 // - blank lines and comments (first non-blank character ";") are no entries;
 //   every other line of a section is an entry, with or without "=";
-// - the key of an entry is the text before its first "=".
+// - the key of an entry is the text before its first "=" (the whole line
+//   when it has none), its value the text after it; blanks around either
+//   are not part of them;
+// - a UTF-8 byte-order mark at the start of the text is not part of it.
 //
 // Writing changes only the bytes it must: the rest of the file stays as it
 // was, whatever its line ends, comments or odd lines.
@@ -28,8 +31,9 @@ namespace plat {
 // True when the text holds a section of that name (even one without entries).
 bool IniHasSection(const std::string& text, const std::string& section);
 
-// The entry lines of the first section of that name, blanks around each
-// line dropped, in file order; no value when the section is missing.
+// The entries of the first section of that name as "key=value" (a line
+// without "=" as its key alone), blanks around key and value dropped, in
+// file order; no value when the section is missing.
 std::optional<std::vector<std::string>> IniSectionEntries(const std::string& text,
                                                           const std::string& section);
 
@@ -41,8 +45,9 @@ bool IniKeyOk(const std::string& key);
 // A value holds no CR, LF or NUL.
 bool IniValueOk(const std::string& value);
 
-// The text with the key of that section set to the value: an existing key's
-// value is replaced in place (its key spelling kept); a missing key is
+// The text with the key of that section set to the value, blanks around
+// both dropped: an existing key's value is replaced in place (its key
+// spelling kept; a key line without "=" gets one); a missing key is
 // inserted after the section's last entry (right after the section line when
 // it has none); a missing section is appended at the end of the text with
 // the key. New lines end with CR LF; a last line without a line end gets one

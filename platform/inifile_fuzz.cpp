@@ -22,7 +22,7 @@ std::string Trim(const std::string& s) {
 }
 
 // The value the reader finds for a key: the first entry with an "=" whose
-// key matches.
+// key matches (a key line without "=" gets one when the key is written).
 std::optional<std::string> ValueOf(const std::vector<std::string>& entries, const std::string& key) {
   for (const std::string& entry : entries) {
     size_t eq = entry.find('=');
@@ -82,7 +82,8 @@ void CheckSetValue(const std::string& text, const std::string& section, const st
   FUZZ_CHECK(entries.has_value());
   auto found = ValueOf(*entries, key);
   FUZZ_CHECK(found.has_value());
-  FUZZ_CHECK(*found == value.substr(0, value.find_last_not_of(" \t") + 1));
+  // Blanks around a value are not part of it.
+  FUZZ_CHECK(*found == Trim(value));
   // Setting it again changes nothing; another section keeps its entries.
   FUZZ_CHECK(plat::IniSetValue(changed, section, key, value) == changed);
   if (!plat::EqualsNoCase(Trim(other), Trim(section)))

@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
+#include "platform/SizeLimitedSave_test.h"
 #include "platform/files.h"
 
 namespace {
@@ -39,7 +42,15 @@ TEST(IniText, SetValueChangesOnlyWhatItMust) {
       {"no final line end: insert", "[A]\r\na=1", "A", "b", "2", "[A]\r\na=1\r\nb=2\r\n"},
       {"no final line end: append", "[A]\r\na=1", "B", "k", "v", "[A]\r\na=1\r\n[B]\r\nk=v\r\n"},
       {"section line last, without line end", "x=1\r\n[A]", "A", "k", "v", "x=1\r\n[A]\r\nk=v\r\n"},
-      {"line without = is no key", "[A]\r\nk\r\n", "A", "k", "v", "[A]\r\nk\r\nk=v\r\n"},
+      {"a key line without = is edited in place", "[A]\r\nk\r\nz=1\r\n", "A", "K", "v",
+       "[A]\r\nk=v\r\nz=1\r\n"},
+      {"a key line without = keeps its blanks", "[A]\r\n k \r\n", "A", "k", "v", "[A]\r\n k =v\r\n"},
+      {"blanks around key and value are not written", "[A]\r\n", "A", " Rank1 ", "   padded  ",
+       "[A]\r\nRank1=padded\r\n"},
+      {"a padded value replaces in place", "[A]\r\nk=1\r\n", "A", "k", "\t2 ", "[A]\r\nk=2\r\n"},
+      {"a new section gets the bare key and value", "", "A", " k ", " v ", "[A]\r\nk=v\r\n"},
+      {"a byte-order mark is kept and its first section found", "\xEF\xBB\xBF[A]\r\nk=1\r\n", "A", "k",
+       "2", "\xEF\xBB\xBF[A]\r\nk=2\r\n"},
       {"line without = counts as an entry for the insert", "[A]\r\na=1\r\njunk\r\n\r\n", "A", "b",
        "2", "[A]\r\na=1\r\njunk\r\nb=2\r\n\r\n"},
       {"value with = inside is replaced whole", "[A]\r\nk=a=b\r\n", "A", "k", "c", "[A]\r\nk=c\r\n"},
@@ -96,10 +107,16 @@ TEST(IniText, SectionEntries) {
       {"missing section", "[A]\r\nk=1\r\n", "B", std::nullopt},
       {"empty text", "", "A", std::nullopt},
       {"section without entries", "[A]\r\n\r\n[B]\r\nk=1\r\n", "A", std::vector<std::string>{}},
-      {"entries in file order, blanks around dropped", "[A]\r\n b = 1 \r\nc=2\r\n", "a",
-       std::vector<std::string>{"b = 1", "c=2"}},
+      {"entries in file order, blanks around key and value dropped", "[A]\r\n b = 1 \r\nc=2\r\n", "a",
+       std::vector<std::string>{"b=1", "c=2"}},
+      {"a padded rank", "[Traditional]\r\n Rank1 = a \r\n\tRank2\t=\t\r\n", "Traditional",
+       std::vector<std::string>{"Rank1=a", "Rank2="}},
+      {"a byte-order mark before the first section", "\xEF\xBB\xBF[A]\r\nk=1\r\n", "A",
+       std::vector<std::string>{"k=1"}},
+      {"a byte-order mark elsewhere is text", "[A]\r\n\xEF\xBB\xBFk=1\r\n", "A",
+       std::vector<std::string>{"\xEF\xBB\xBFk=1"}},
       {"blank lines and comments skipped, lines without = kept",
-       "[A]\r\n\r\n;c=1\r\njunk\r\nk=\r\n\r\n", "A", std::vector<std::string>{"junk", "k="}},
+       "[A]\r\n\r\n;c=1\r\n junk \r\nk=\r\n\r\n", "A", std::vector<std::string>{"junk", "k="}},
       {"ends at the next section", "[A]\r\na=1\r\n[B]\r\nb=1\r\n", "A",
        std::vector<std::string>{"a=1"}},
       {"first section of that name", "[A]\r\na=1\r\n[a]\r\na=2\r\n", "A",
@@ -135,7 +152,7 @@ class IniFileTest : public ::testing::Test {
   }
   void TearDown() override {
     chmod(dir.c_str(), 0755);
-    std::system(("rm -rf '" + dir + "'").c_str());
+    std::filesystem::remove_all(dir);
   }
   void Put(const std::string& text) { ASSERT_TRUE(plat::WriteFileAtomic(file, text)); }
   std::string Get() {
@@ -203,19 +220,38 @@ TEST_F(IniFileTest, WriteIntoAMissingFolderFails) {
   EXPECT_FALSE(plat::WriteProfileString("/proc/HallFame.ini", "A", "k", "v"));
 }
 
-TEST_F(IniFileTest, WriteIntoAReadOnlyFolderOrFileFailsAndLeavesTheFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+// Writes that cannot reach the disk fail and leave the file as it was, with
+// no temporary behind: a folder where the file should be, a full disk (a
+// file-size limit binds the superuser too) and, for other users, a file or
+// folder marked read-only.
+TEST_F(IniFileTest, WritesThatCannotReachTheDiskFailAndLeaveTheFile) {
   const std::string before = "[A]\r\nk=1\r\n";
   Put(before);
-  chmod(file.c_str(), 0444);
-  EXPECT_FALSE(plat::WriteProfileString(file, "A", "k", "2"));
-  chmod(file.c_str(), 0644);
-  chmod(dir.c_str(), 0555);
-  EXPECT_FALSE(plat::WriteProfileString(file, "A", "k", "2"));
-  EXPECT_TRUE(plat::WriteProfileString(file, "A", "k", "1"));  // nothing to change
-  chmod(dir.c_str(), 0755);
+  const std::string folderInstead = dir + "/Folder.ini";
+  ASSERT_EQ(mkdir(folderInstead.c_str(), 0755), 0);
+  EXPECT_FALSE(plat::WriteProfileString(folderInstead, "A", "k", "2"));
+  EXPECT_TRUE(std::filesystem::is_directory(folderInstead));
+
+  EXPECT_EQ(SaveFailsUnderSizeLimit(before.size(), [&] {
+              return plat::WriteProfileString(file, "A", "k", std::string(100, 'x'));
+            }),
+            1);
   EXPECT_EQ(Get(), before);
-  EXPECT_EQ(plat::ListFiles(dir, "*").size(), 1u);
+
+  if (geteuid() != 0) {
+    chmod(file.c_str(), 0444);
+    EXPECT_FALSE(plat::WriteProfileString(file, "A", "k", "2"));
+    chmod(file.c_str(), 0644);
+    chmod(dir.c_str(), 0555);
+    EXPECT_FALSE(plat::WriteProfileString(file, "A", "k", "2"));
+    EXPECT_TRUE(plat::WriteProfileString(file, "A", "k", "1"));  // nothing to change
+    chmod(dir.c_str(), 0755);
+    EXPECT_EQ(Get(), before);
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Folder.ini", "HallFame.ini"}));
 }
 
 }  // namespace

@@ -108,10 +108,14 @@ bool DecodePicture(const std::string& bytes, Surface& out, std::string* error) {
   return true;
 }
 
+// A player's own background photograph may be large; a picture file beyond
+// this is refused.
+constexpr size_t kMaxPictureFileBytes = 64u << 20;
+
 bool LoadPicture(const std::string& path, Surface& out, std::string* error) {
   std::string resolved = ResolvePath(path);
   std::string bytes;
-  if (!ReadFileBytes(resolved, bytes)) {
+  if (!ReadFileBytes(resolved, bytes, kMaxPictureFileBytes)) {
     SetError(error, "cannot read " + resolved);
     return false;
   }

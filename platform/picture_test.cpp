@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #pragma GCC diagnostic push
@@ -24,7 +25,7 @@ class PictureTest : public ::testing::Test {
     char tmpl[] = "/tmp/korvane_picture_XXXXXX";
     dir = mkdtemp(tmpl);
   }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+  void TearDown() override { std::filesystem::remove_all(dir); }
   void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
   }

@@ -348,6 +348,11 @@ TEST(UiForm, SizesInTwipsFrameAndCentring) {
   frm.SetBorderStyle(BorderStyle::FixedSingle);
   EXPECT_EQ(frm.ScaleWidth(), 1018 - 6);
   EXPECT_EQ(frm.ScaleHeight(), 743 - 6 - Form::kTitleHeight);
+  // Designed by its inner area: the frame is added to it.
+  frm.SetClientSizeTwips(9795, 5610);
+  EXPECT_EQ(frm.ScaleWidth(), 653);
+  EXPECT_EQ(frm.ScaleHeight(), 374);
+  EXPECT_EQ(frm.Width(), 653 + 6);
 }
 
 }  // namespace

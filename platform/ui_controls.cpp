@@ -226,6 +226,16 @@ void Label::SetFont(const Font& font) {
   Changed();
 }
 
+void DesignLabel(Label& label, int leftTw, int topTw, int widthTw, int heightTw, const Font& font,
+                 COLORREF colour, const std::string& caption) {
+  label.MoveTwips(leftTw, topTw, widthTw, heightTw);
+  label.SetBackStyle(BackStyle::Transparent);
+  label.SetForeColor(colour);
+  label.SetFont(font);
+  label.SetUseMnemonic(false);
+  label.SetCaption(caption);
+}
+
 void Label::Draw(Dc& dc) {
   RECT r{0, 0, Width(), Height()};
   if (props_.backStyle == BackStyle::Opaque) paint::Fill(&dc, r, props_.backColor);

@@ -162,6 +162,11 @@ class Label : public Control {
   } props_;
 };
 
+// A label as the forms design theirs: placed in twips, transparent over
+// what lies behind it, in its font and colour, "&" shown as it stands.
+void DesignLabel(Label& label, int leftTw, int topTw, int widthTw, int heightTw, const Font& font,
+                 COLORREF colour, const std::string& caption);
+
 // ---------------------------------------------------------------- CommandButton
 
 class CommandButton : public Control {

@@ -350,6 +350,10 @@ void Form::SetSize(int width, int height) {
 
 void Form::SetSizeTwips(int width, int height) { SetSize(Tw(width), Tw(height)); }
 
+void Form::SetClientSizeTwips(int width, int height) {
+  SetSize(Tw(width) + Width() - ScaleWidth(), Tw(height) + Height() - ScaleHeight());
+}
+
 void Form::Move(int left, int top) {
   centered_ = false;
   left_ = left;

@@ -487,6 +487,8 @@ class Form {
   int HeightTwips() const { return ToTwips(height_); }
   void SetSize(int width, int height);
   void SetSizeTwips(int width, int height);
+  // The outer size that gives the inner area this size, frame as it stands.
+  void SetClientSizeTwips(int width, int height);
   void Move(int left, int top);
   // Inner (client) area below title bar and menu bar.
   int ScaleWidth() const;

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the game and the tests need.
+# Installs the Debian packages that building and playing the game need;
+# with --tests also the tools of the tests (GoogleTest, Google Benchmark,
+# clang for the fuzz runs, a virtual display and its helpers).
 # Idempotent: when everything is already present it only checks and exits.
 set -euo pipefail
 
@@ -8,10 +10,14 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev freepats
   libfreetype-dev fonts-liberation fonts-dejavu-core
   libstb-dev libgif-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev
-  xvfb xauth xdotool imagemagick
 )
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(
+    googletest libgtest-dev libgmock-dev libbenchmark-dev
+    clang libclang-rt-dev
+    xvfb xauth xdotool imagemagick
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -23,6 +23,8 @@ const std::vector<PictureSpec>& PictureSpecs() {
     v.push_back({"MiscGFX/Numbers.gif", 24 * 21 + 1, 10, {}, {}, ""});
     for (const char* h : {"RedHlight", "GreenHlight", "BlueHlight"})
       v.push_back({std::string("MiscGFX/") + h + ".gif", 54, 68, {}, {}, ""});
+    v.push_back({"MiscGFX/BarFull.gif", 295, 13, {}, {}, ""});
+    v.push_back({"MiscGFX/BarEmpty.gif", 295, 13, {}, {}, ""});
     v.push_back({"MiscGFX/Pause.gif", 360, 105, {{0, 53, 360, 52}}, {{{0, 0, 360, 52}, {0, 53, 360, 52}}}, ""});
     for (int i = 1; i <= 3; ++i)
       v.push_back({"MiscGFX/PicAnime" + std::to_string(i) + ".gif", 81, 313, {{0, 157, 81, 156}},

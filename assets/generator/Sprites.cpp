@@ -145,6 +145,41 @@ void WritePause(const std::string& root) {
   WriteGif(root, "Pause.gif", sheet);
 }
 
+// ---- the time-attack bar: its full and its empty picture, 295 x 13 --------
+
+constexpr int kBarWidth = 295;
+constexpr int kBarHeight = 13;
+
+// A rounded tube lit from above: the light band near its top, the shade at
+// its bottom, over the base colour of each column.
+Canvas DrawBarTube(const std::function<Color(float x)>& base) {
+  Canvas bar(kBarWidth, kBarHeight, Hex(0x101010));
+  bar.FillRect(0, 0, kBarWidth, kBarHeight, [&](float x, float y) {
+    float t = y / kBarHeight;
+    float light = t < 0.35f ? 1.45f - t : 1.1f - 0.55f * (t - 0.35f);
+    return Shade(base(x), light);
+  });
+  for (int x = 0; x < kBarWidth; ++x) bar.Blend(x, 0, Rgb(0, 0, 0), 0.5f), bar.Blend(x, kBarHeight - 1, Rgb(0, 0, 0), 0.6f);
+  return bar;
+}
+
+void WriteTimeBar(const std::string& root) {
+  // Full: green at the start, through amber to red where time runs out, with
+  // a notch every tenth.
+  Canvas full = DrawBarTube([](float x) {
+    float t = x / kBarWidth;
+    return t < 0.5f ? Mix(Hex(0x2FB84A), Hex(0xF2B619), t * 2) : Mix(Hex(0xF2B619), Hex(0xD8321E), (t - 0.5f) * 2);
+  });
+  for (int i = 1; i < 10; ++i)
+    for (int y = 1; y < kBarHeight - 1; ++y) full.Blend(i * kBarWidth / 10, y, Rgb(0, 0, 0), 0.25f);
+  WriteGif(root, "BarFull.gif", full);
+  // Empty: the dark groove the tube lies in.
+  Canvas empty = DrawBarTube([](float) { return Hex(0x2A2622); });
+  for (int i = 1; i < 10; ++i)
+    for (int y = 1; y < kBarHeight - 1; ++y) empty.Blend(i * kBarWidth / 10, y, Rgb(255, 255, 255), 0.08f);
+  WriteGif(root, "BarEmpty.gif", empty);
+}
+
 // ---- the mascot: a panda sitting on a tile ----------------------------------
 
 void Outlined(Canvas& c, const Sdf& shape, Color fill) {
@@ -235,6 +270,7 @@ void WriteSprites(const std::string& root) {
   WriteHighlight(root, "BlueHlight.gif", 0xB8D2FF, 0x2850E0);
   WritePause(root);
   WriteMascot(root);
+  WriteTimeBar(root);
 }
 
 }  // namespace gen

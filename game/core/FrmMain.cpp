@@ -15,6 +15,7 @@
 #include "core/ModLayout.h"
 #include "core/ModMainHooks.h"
 #include "core/ModMainWindow.h"
+#include "core/ModMemory.h"
 #include "core/ModProgressBar.h"
 #include "core/ModSkin.h"
 #include "core/ModTimeAttack.h"
@@ -82,22 +83,51 @@ void RestoreSnapshot(const BoardSnapshot& snapshot) {
   neededTiles = snapshot.needed;
 }
 
-// Loads the current layout and deals it; on failure shows why and puts the
-// board, the counters and the game mode back as they were.
-bool LoadAndDealCurrentLayout() {
+// Loads the current layout. One that is missing, broken or without a tile
+// gives way to the default layout for this run, its description and ranking
+// too, so that a themed edition is never left without a game; the stored
+// settings stay as they are. False, with the board as in the snapshot, when
+// no layout could be loaded.
+bool LoadCurrentLayout(const BoardSnapshot& snapshot) {
+  if (LoadLayoutFile(parameters.layoutFile) && tileCount > 0) return true;
+  // The running game stays whole while the box is open.
+  RestoreSnapshot(snapshot);
+  const ParameterRecord defaults = DefaultParameterRecord();
+  bool fallBack = !plat::EqualsNoCase(parameters.layoutFile, defaults.layoutFile);
+  std::string text = "The layout \"" + parameters.layoutFile + "\" could not be read or holds no tile.";
+  if (fallBack) text += " The game deals the layout \"" + defaults.layoutName + "\" instead.";
+  plat::MsgBox(text, plat::vbExclamation, Message(7));
+  if (!fallBack) return false;
+  parameters.layoutFile = defaults.layoutFile;
+  parameters.layoutName = defaults.layoutName;
+  return LoadCurrentLayout(snapshot);
+}
+
+// Reads the layout of a new game. The current mahjongg layout gives way to
+// the default one when it cannot be read; any other board (the memory game's)
+// must load as it is, or the deal error says so. False, with the board as in
+// the snapshot, when there is nothing to deal.
+bool LoadLayoutForDeal(const std::string& fileName, const BoardSnapshot& snapshot) {
+  if (plat::EqualsNoCase(fileName, parameters.layoutFile)) return LoadCurrentLayout(snapshot);
+  if (LoadLayoutFile(fileName) && tileCount > 0) return true;
+  RestoreSnapshot(snapshot);
+  dealError = 1;
+  ShowDealError();
+  return false;
+}
+
+// Loads a layout and deals it for the game mode; on failure shows why and
+// puts the board, the counters and the game mode back as they were.
+bool LoadAndDeal(const std::string& fileName, int32_t mode) {
   auto snapshot = std::make_unique<BoardSnapshot>();
   TakeSnapshot(*snapshot);
   int32_t previousMode = gameMode;
-  // A layout that cannot be read, or that holds no tile, cannot be dealt
-  // into a game either.
-  if (!LoadLayoutFile(parameters.layoutFile) || tileCount == 0) {
+  if (!LoadLayoutForDeal(fileName, *snapshot)) {
     RestoreSnapshot(*snapshot);
-    dealError = 1;
-    ShowDealError();
     return false;
   }
   // The ranking panel that a successful deal fills reads the game mode.
-  gameMode = 1;
+  gameMode = mode;
   if (!DealTiles()) {
     gameMode = previousMode;
     RestoreSnapshot(*snapshot);
@@ -136,6 +166,9 @@ void DrawToolbarIcons(FrmMain& frm) {
 
 bool IsGameRunning(FrmMain& frm) { return frm.tmrDoPlay.Enabled(); }
 
+// The mahjongg game (1) and the memory game (2), not the designer.
+bool IsPlayMode(int32_t mode) { return mode == 1 || mode == 2; }
+
 std::string MenuName(const std::string& fileName) {
   return fileName.size() >= 4 ? fileName.substr(0, fileName.size() - 4) : std::string();
 }
@@ -143,6 +176,8 @@ std::string MenuName(const std::string& fileName) {
 }  // namespace
 
 // ---------------------------------------------------------------- module routines
+
+bool LoadAndDealLayout(const std::string& fileName, int32_t mode) { return LoadAndDeal(fileName, mode); }
 
 void StopGameTimers() {
   FrmMain& frm = MainWindow();
@@ -153,8 +188,8 @@ void StopGameTimers() {
   frm.tmrTimerAttack.SetEnabled(false);
 }
 
-// The timers of a running mahjongg game besides the time-attack bar.
-static void EnableGameTimers(FrmMain& frm) {
+void EnableGameTimers() {
+  FrmMain& frm = MainWindow();
   frm.TimeZZZ.SetEnabled(true);
   frm.TmrElapsedPlaying.SetEnabled(true);
   frm.tmrDoPlay.SetInterval(kTickMs);
@@ -171,14 +206,19 @@ void StartMahjonggGame() {
   StopGameTimers();
   gameEnded = kFalse;
   startTileCount = tileCount;
-  EnableGameTimers(frm);
+  EnableGameTimers();
 }
 
 void ResumeMahjonggGame() {
   FrmMain& frm = MainWindow();
-  if (gameMode != 1 || gameEnded) return;
-  EnableGameTimers(frm);
-  if (playKind == kTimeAttackPlayKind) frm.tmrTimerAttack.SetEnabled(true);
+  if (!IsPlayMode(gameMode) || gameEnded) return;
+  EnableGameTimers();
+  if (gameMode == 1 && playKind == kTimeAttackPlayKind) frm.tmrTimerAttack.SetEnabled(true);
+}
+
+void InstallMainWindowHooks() {
+  gameHooks.showPlayLabels = ShowPlayLabels;
+  gameHooks.stopGameTimers = StopGameTimers;
 }
 
 void ShowDealError() {
@@ -203,6 +243,8 @@ void FrmMain::Form_Load() {
 void FrmMain::InitMainWindow() {
   FrmSprites& sprites = SpritesWindow();
   startupProblems.clear();
+  // Every deal shows the status line of a game, which this window holds.
+  InstallMainWindowHooks();
   InitParameters();
   BuildLanguageMenu();
   BuildBackgroundMenu();
@@ -221,6 +263,8 @@ void FrmMain::InitMainWindow() {
   LoadPictureInto(sprites.PicAnime1, "\\MiscGFX\\PicAnime1.gif");
   LoadPictureInto(sprites.PicAnimeZZZ(0), "\\MiscGFX\\PicAnime2.gif");
   LoadPictureInto(sprites.PicAnimeZZZ(1), "\\MiscGFX\\PicAnime3.gif");
+  LoadPictureInto(picCONSUMO, "\\MiscGFX\\BarFull.gif");
+  LoadPictureInto(picBAK, "\\MiscGFX\\BarEmpty.gif");
 
   mnuMView(0).SetChecked(parameters.showNumbers != 0);
   mnuLevelMahjongg(0).SetChecked(parameters.hardLevel == 0);
@@ -341,7 +385,7 @@ void FrmMain::TimeZZZ_Timer() {
 void FrmMain::mnuMNewGame_Click(int index) {
   bool endsPause = gamePaused == kTrue;
   gamePaused = kFalse;
-  bool started = (index == 2 || index == 3) && LoadAndDealCurrentLayout();
+  bool started = (index == 2 || index == 3) && LoadAndDeal(parameters.layoutFile, 1);
   if (!started) {
     // The pause screen has ended; the game it covered goes on.
     if (endsPause) ResumeMahjonggGame();
@@ -378,9 +422,15 @@ void FrmMain::imgTile_MouseMove(int index, int, int, int, int) {
   hoverLayer = cell.layer;
 }
 
-void FrmMain::PicMain_MouseMove(int, int, int, int) { hoverActive = kFalse; }
+// In the memory game the highlight stays on the last tile the pointer was over.
+void FrmMain::PicMain_MouseMove(int, int, int, int) {
+  if (gameMode == 1) hoverActive = kFalse;
+}
 
 void FrmMain::imgTile_Click(int index) {
+  // Behind the pause screen the clock stands; taking pairs there would
+  // shorten the time.
+  if (gamePaused == kTrue) return;
   FrmSprites& sprites = SpritesWindow();
   if (!gameEnded) {
     TimeZZZ.SetEnabled(false);
@@ -390,7 +440,7 @@ void FrmMain::imgTile_Click(int index) {
   DrawCornerAnimation(1, kFalse);
   zzzFrame = 0;
   hintActive = kFalse;
-  if (gameMode != 1 || gameEnded) return;
+  if (!IsPlayMode(gameMode) || gameEnded) return;
 
   // The clicked hit area names its tile; the hover cell may be stale when a
   // pair vanished under a pointer that has not moved since.
@@ -400,6 +450,10 @@ void FrmMain::imgTile_Click(int index) {
   hoverCol = cell.col;
   hoverRow = cell.row;
   hoverLayer = cell.layer;
+  if (gameMode == 2) {
+    MemoryTileClicked(cell, index);
+    return;
+  }
 
   TileClickOutcome outcome = ClassicTileClick(cell, static_cast<int16_t>(index));
   if (outcome == TileClickOutcome::PairTaken) {
@@ -421,7 +475,7 @@ void FrmMain::lblToolBack_Click(int) {
 }
 
 void FrmMain::lblToolHint_Click(int) {
-  if (gameMode != 1 || gameEnded) return;
+  if (gameMode != 1 || gameEnded || gamePaused == kTrue) return;
   bool charged = ShowHintFrom(freeCodes, freeCols, freeRows, freeLayers) != 0;
   // A hint that finds no pair costs nothing, in the time attack too.
   if (charged && playKind == kTimeAttackPlayKind)
@@ -431,7 +485,7 @@ void FrmMain::lblToolHint_Click(int) {
 // ---------------------------------------------------------------- pause
 
 void FrmMain::lblToolPause_Click(int) {
-  if (gameMode != 1) return;
+  if (!IsPlayMode(gameMode)) return;
   if (gamePaused == kFalse) {
     // An ended game has nothing to pause; resuming would start its timers.
     if (gameEnded) return;
@@ -440,7 +494,7 @@ void FrmMain::lblToolPause_Click(int) {
     RunPauseScreen();
     // Whatever ended the pause without starting a game of its own leaves
     // the paused game running again.
-    if (gameMode == 1 && !tmrDoPlay.Enabled() && !tmrDoDessing.Enabled()) ResumeMahjonggGame();
+    if (IsPlayMode(gameMode) && !tmrDoPlay.Enabled() && !tmrDoDessing.Enabled()) ResumeMahjonggGame();
   } else {
     StopGameTimers();
     gamePaused = kFalse;
@@ -451,6 +505,10 @@ void FrmMain::lblToolPause_Click(int) {
 // ---------------------------------------------------------------- timers
 
 void FrmMain::tmrDoPlay_Timer() {
+  if (gameMode == 2) {
+    MemoryGameTick();
+    return;
+  }
   if (gameMode != 1) return;
   PaintPlayBoard();
   switch (JudgeClassicPosition()) {
@@ -469,7 +527,11 @@ void FrmMain::tmrDoPlay_Timer() {
   }
 }
 
-void FrmMain::TmrElapsedPlaying_Timer() { elapsedSeconds += 1; }
+void FrmMain::TmrElapsedPlaying_Timer() {
+  elapsedSeconds += 1;
+  if (gameMode == 2 && memoryLevel == kMemoryExtremeLevel && elapsedSeconds % kMemoryScrambleSeconds == 0)
+    ScrambleMemoryFaces();
+}
 
 void FrmMain::tmrTimerAttack_Timer() {
   DrawProgressBar(timeAttackProgress, MiPGBar, *this, kFalse);

@@ -13,6 +13,8 @@
 #include "core/Flag.h"
 #include "platform/ui.h"
 
+struct BoardCell;
+
 // Which of the two window designs a build uses.
 enum class MainWindowDesign { Themed, Base };
 
@@ -141,7 +143,9 @@ class FrmMain : public plat::Form {
   // 0 "Musica Aleatoria", 1 "-", 2 and up from the Musics folder.
   plat::ControlArray<plat::MenuItem> mnuMMusic{&mnuMusic, "mnuMMusic"};
 
-  plat::MenuItem mnuHelp{this, "mnuHelp"};  // "Ayuda", no items
+  plat::MenuItem mnuHelp{this, "mnuHelp"};  // "Ayuda"
+  // 0 "Acerca de Korvane...": the about window.
+  plat::ControlArray<plat::MenuItem> mnuMHelp{&mnuHelp, "mnuMHelp"};
 
   // Shown only while the designer runs.
   plat::MenuItem mnuDessingExit{this, "mnuDessingExit"};  // "Salir"
@@ -192,6 +196,7 @@ class FrmMain : public plat::Form {
   void mnuMDessing_Click(int index);
   void mnuMDessingExit_Click(int index);
   void mnuMMoveDessing_Click(int index);
+  void mnuMHelp_Click(int index);
 
   void tmrDoPlay_Timer();
   void tmrDoDessing_Timer();
@@ -212,6 +217,10 @@ class FrmMain : public plat::Form {
                        const std::function<void(plat::MenuItem&, const std::string&)>& setUp);
   void SetDesignerLabelsVisible(Flag visible);
   void LeaveDesigner();
+  // The memory game's tile click (after the click's common first steps) and
+  // its game tick.
+  void MemoryTileClicked(const BoardCell& cell, int index);
+  void MemoryGameTick();
 
  private:
   void DesignWindow();

@@ -27,12 +27,7 @@ plat::Font BoldFont(double size) {
 // A transparent label of one line in the given colour and font.
 void DesignLabel(plat::Label& label, int leftTw, int topTw, int widthTw, int heightTw, const std::string& caption,
                  plat::COLORREF color, const plat::Font& font) {
-  label.MoveTwips(leftTw, topTw, widthTw, heightTw);
-  label.SetBackStyle(plat::BackStyle::Transparent);
-  label.SetForeColor(color);
-  label.SetFont(font);
-  label.SetUseMnemonic(false);
-  label.SetCaption(caption);
+  plat::DesignLabel(label, leftTw, topTw, widthTw, heightTw, font, color, caption);
 }
 
 namespace {
@@ -308,6 +303,7 @@ void FrmMain::DesignMenus() {
   DesignItem(mnuMMusic, 1, "-");
 
   mnuHelp.SetCaption("Ayuda");
+  DesignItem(mnuMHelp, 0, "Acerca de Korvane...");
 
   mnuDessingExit.SetCaption("Salir");
   DesignItem(mnuMDessingExit, 0, "Guardar", false);
@@ -362,6 +358,7 @@ void FrmMain::WireEvents() {
   mnuMDessing.Click = [this](int i) { mnuMDessing_Click(i); };
   mnuMDessingExit.Click = [this](int i) { mnuMDessingExit_Click(i); };
   mnuMMoveDessing.Click = [this](int i) { mnuMMoveDessing_Click(i); };
+  mnuMHelp.Click = [this](int i) { mnuMHelp_Click(i); };
 
   tmrDoPlay.Tick = [this] { tmrDoPlay_Timer(); };
   tmrDoDessing.Tick = [this] { tmrDoDessing_Timer(); };

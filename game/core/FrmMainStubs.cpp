@@ -5,7 +5,6 @@
 
 void FrmMain::PicMain_MouseDown(int, int, int, int) {}
 void FrmMain::lblToolDessings_Click(int) {}
-void FrmMain::mnuMMemory_Click(int) {}
 void FrmMain::mnuMDessing_Click(int) {}
 void FrmMain::mnuMDessingExit_Click(int) {}
 void FrmMain::mnuMMoveDessing_Click(int) {}

@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "core/FrmSprites.h"
+#include "core/MainWindowTest.h"
 #include "core/ModBoardPaint.h"
 #include "core/ModClassic.h"
 #include "core/ModDeal.h"
@@ -25,6 +26,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/ui_headless.h"
+#include "services/ModHallFame.h"
 #include "services/ModLanguage.h"
 #include "services/ModMenuSubClassing.h"
 #include "services/ModParams.h"
@@ -34,136 +36,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A program folder of its own for each test: the run folder's assets linked
-// in, so the settings the game writes stay here.
-class ProgramFolder {
- public:
-  ProgramFolder() : previous_(plat::ProgramFolder()) {
-    const char* run = std::getenv("KORVANE_RUN_DIR");
-    source_ = run ? run : "";
-    path_ = fs::temp_directory_path() / ("korvane-main-" + std::to_string(::getpid()) + "-" +
-                                         std::to_string(counter_++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-    if (!source_.empty())
-      for (const auto& entry : fs::directory_iterator(source_)) {
-        std::string name = entry.path().filename().string();
-        if (entry.is_directory() && name != "Layouts") fs::create_directory_symlink(entry.path(), path_ / name);
-        else if (!entry.is_directory() && name.find(".prm") == std::string::npos && entry.path().extension() != "")
-          fs::create_symlink(entry.path(), path_ / name);
-      }
-    // Layouts are copied: tests add their own.
-    fs::create_directories(path_ / "Layouts");
-    if (!source_.empty())
-      for (const auto& entry : fs::directory_iterator(fs::path(source_) / "Layouts"))
-        fs::copy_file(entry.path(), path_ / "Layouts" / entry.path().filename());
-    plat::SetProgramFolder(path_.string());
-  }
-  ~ProgramFolder() {
-    plat::SetProgramFolder(previous_);
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  bool HasAssets() const { return !source_.empty() && fs::exists(fs::path(source_) / "Tilesets"); }
-  const fs::path& Path() const { return path_; }
-
-  // A layout of tiles at the given cells of layer 1.
-  void WriteLayout(const std::string& fileName, const std::vector<std::pair<int, int>>& cells) {
-    std::string line(kLayoutCellCount, '0');
-    for (auto [c, r] : cells) line[(r - 1) * 34 + c - 1] = '1';
-    std::ofstream out(path_ / "Layouts" / fileName, std::ios::binary);
-    out << "Korvane 2.1\r\n" << fileName << "\r\n" << line << "\r\n";
-  }
-
- private:
-  static inline int counter_ = 0;
-  std::string previous_;
-  std::string source_;
-  fs::path path_;
-};
-
-class MainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!folder_.HasAssets()) GTEST_SKIP() << "KORVANE_RUN_DIR holds no run folder";
-    savedHooks_ = mainHooks;
-    mainHooks.showPrevHallFame = [this](const std::string& section) { wins_.push_back(section); };
-    plat::SeedRandomForTests(2024);
-    ResetHiddenWindows();
-    maxDealAttempts = kDefaultDealAttempts;
-  }
-  void TearDown() override {
-    mainHooks = savedHooks_;
-    plat::ReleaseRandomSeed();
-    SelectEdition(kBaseEdition);
-    gameMode = 0;
-    gameEnded = kFalse;
-  }
-
-  // Starts the Oskelin edition: its load deals the stored layout.
-  FrmMain& StartThemedEdition() {
-    FrmMain& frm = PrepareEdition(0);
-    frm.Show();
-    hl_.Pump();
-    return frm;
-  }
-
-  // One tick of the game and of every timer due.
-  void Tick(int ms = 50) { hl_.Run(ms, 10); }
-
-  int HitAreaOf(FrmMain& frm, const BoardCell& cell) {
-    std::string tag = TileTag(cell.col, cell.row, cell.layer);
-    for (int i : frm.imgTile.Indexes())
-      if (i > 0 && frm.imgTile(i).Tag() == tag) return i;
-    return -1;
-  }
-
-  // Takes the deal's first pair by clicking its two tiles.
-  const DealtPair& TakeFirstPair(FrmMain& frm) {
-    const DealtPair& pair = dealtPairs.front();
-    ClickTile(frm, pair.first);
-    ClickTile(frm, pair.second);
-    return pair;
-  }
-
-  // Clicks a tile at a point of its hit area that no later (higher) shown
-  // area covers, as a player clicks the visible part of a tile.
-  void ClickTile(FrmMain& frm, const BoardCell& cell) {
-    int index = HitAreaOf(frm, cell);
-    ASSERT_GT(index, 0);
-    plat::Image& area = frm.imgTile(index);
-    for (int y = 2; y < area.Height(); y += 3)
-      for (int x = 12; x < area.Width(); x += 3) {
-        int px = area.Left() + x;
-        int py = area.Top() + y;
-        bool covered = false;
-        for (int j : frm.imgTile.Indexes()) {
-          if (j <= index || !frm.imgTile(j).Visible()) continue;
-          const plat::Image& above = frm.imgTile(j);
-          if (px >= above.Left() && px < above.Left() + above.Width() && py >= above.Top() &&
-              py < above.Top() + above.Height())
-            covered = true;
-        }
-        if (!covered) {
-          hl_.ClickAt(area, x, y);
-          hl_.Pump();
-          return;
-        }
-      }
-    FAIL() << "no visible point on the tile " << cell.col << "," << cell.row << "," << cell.layer;
-  }
-
-  ProgramFolder folder_;
-  plat::Headless hl_;
-  MainWindowHooks savedHooks_;
-  std::vector<std::string> wins_;
-};
-
-int VisibleHitAreas(FrmMain& frm) {
+// Gives every tile of the board its own code: no pair can be taken any more.
+void GiveEveryTileItsOwnCode() {
   int n = 0;
-  for (int i : frm.imgTile.Indexes())
-    if (i > 0 && frm.imgTile(i).Visible()) ++n;
-  return n;
+  for (int c = 1; c <= 33; ++c)
+    for (int r = 1; r <= 19; ++r)
+      for (int l = 1; l <= 5; ++l)
+        if (boardGrid[c][r][l] == 1) {
+          tileCodeGrid[c][r][l] = std::string(1, "ABCDEGHIJKLMNOPQRTUVWXYZ"[n / 9]) + char('1' + n % 9);
+          ++n;
+        }
+}
+
+// The mascot's corner of the window as it is drawn now.
+plat::Surface MascotShot(FrmMain& frm) {
+  plat::Surface shot(kMascotWidth, kMascotHeight);
+  const plat::Surface& canvas = frm.Canvas();
+  for (int y = 0; y < kMascotHeight; ++y)
+    for (int x = 0; x < kMascotWidth; ++x) shot.At(x, y) = canvas.At(kMascotLeft + x, kMascotTop + y);
+  return shot;
 }
 
 TEST_F(MainWindowTest, ThemedEditionOpensWithADealtGameRunning) {
@@ -523,15 +414,7 @@ TEST_F(MainWindowTest, NoMovesWarningOncePerPositionAndAgainAfterUndo) {
   FrmMain& frm = StartThemedEdition();
   Tick();
   TakeFirstPair(frm);
-  // Give every tile its own code: no pair can be taken any more.
-  int n = 0;
-  for (int c = 1; c <= 33; ++c)
-    for (int r = 1; r <= 19; ++r)
-      for (int l = 1; l <= 5; ++l)
-        if (boardGrid[c][r][l] == 1) {
-          tileCodeGrid[c][r][l] = std::string(1, "ABCDEGHIJKLMNOPQRTUVWXYZ"[n / 9]) + char('1' + n % 9);
-          ++n;
-        }
+  GiveEveryTileItsOwnCode();
   int boxes = 0;
   hl_.Script({[&] { ++boxes; hl_.Key(plat::VK_RETURN); }});
   Tick();
@@ -620,19 +503,28 @@ TEST_F(MainWindowTest, ANewGameThatFailsLeavesTheRunningGameUntouched) {
     int expectedMessage;
   };
   folder_.WriteLayout("Odd.lay", {{1, 1}, {3, 1}, {5, 1}});
-  folder_.WriteLayout("Empty.lay", {});
-  std::ofstream(folder_.Path() / "Layouts" / "Broken.lay") << "Korvane 2.1\r\nBroken\r\n0101\r\n";
-  const Case cases[] = {{"odd tile count", "Odd.lay", 11},
-                        {"no tile", "Empty.lay", 11},
-                        {"unreadable", "Broken.lay", 11},
-                        {"missing", "Nowhere.lay", 11}};
+  // Two tiles stacked: only the upper one is ever free.
+  {
+    std::string cells(kLayoutCellCount, '0');
+    cells[(5 - 1) * 34 + 5 - 1] = '1';
+    cells[680 + (5 - 1) * 34 + 5 - 1] = '1';
+    std::ofstream(folder_.Path() / "Layouts" / "Stacked.lay", std::ios::binary)
+        << "Korvane 2.1\r\nStacked\r\n" << cells << "\r\n";
+  }
+  const Case cases[] = {{"odd tile count", "Odd.lay", 11}, {"blocked pair", "Stacked.lay", 11}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     parameters.layoutFile = c.layout;
     int boxes = 0;
-    hl_.Script({[&] { ++boxes; hl_.Key(plat::VK_RETURN); }});
+    SeenBox seen;
+    hl_.Script({[&] {
+      ++boxes;
+      seen = ReadOpenBox();
+      hl_.Key(plat::VK_RETURN);
+    }});
     frm.mnuMNewGame_Click(2);
     EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(seen.text, Message(c.expectedMessage));
     EXPECT_EQ(playKind, 0);
     EXPECT_EQ(gameMode, 1);
     EXPECT_EQ(tileCount, 142);
@@ -676,13 +568,7 @@ TEST_F(MainWindowTest, TimeAttackLosesALifePerFullBarAndStaysEnded) {
 TEST_F(MainWindowTest, MascotSleepsAfterTenSecondsAndWakesAtAClick) {
   FrmMain& frm = StartThemedEdition();
   Tick(200);  // the first paint: awake
-  auto mascot = [&] {
-    plat::Surface shot(kMascotWidth, kMascotHeight);
-    const plat::Surface& canvas = frm.Canvas();
-    for (int y = 0; y < kMascotHeight; ++y)
-      for (int x = 0; x < kMascotWidth; ++x) shot.At(x, y) = canvas.At(kMascotLeft + x, kMascotTop + y);
-    return shot;
-  };
+  auto mascot = [&] { return MascotShot(frm); };
   plat::Surface awake = mascot();
   Tick(10000);
   plat::Surface firstSleep = mascot();
@@ -828,6 +714,228 @@ TEST_F(MainWindowTest, MissingToolbarIconsJoinTheReportOfMissingPictures) {
   // The panels keep their skin.
   EXPECT_TRUE(frm.Picture1(0).GetPicture());
   EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+}
+
+// A stored layout that is missing, broken or empty gives way to the default
+// layout, with its description and ranking, and says so; message 11 is
+// only for a layout that cannot be dealt. The stored settings stay.
+TEST_F(MainWindowTest, AStoredLayoutThatCannotBeReadGivesWayToTheDefault) {
+  folder_.WriteLayout("Empty.lay", {});
+  std::ofstream(folder_.Path() / "Layouts" / "Broken.lay") << "Korvane 2.1\r\nBroken\r\n0101\r\n";
+  for (const char* layout : {"Nowhere.lay", "Broken.lay", "Empty.lay"}) {
+    SCOPED_TRACE(layout);
+    SelectEdition(0);
+    SetDefaultParameters();
+    parameters.layoutFile = layout;
+    parameters.layoutName = "Mine";
+    ASSERT_TRUE(SaveParameters());
+    std::string storedBefore;
+    ASSERT_TRUE(plat::ReadFileBytes(ParameterFilePath(), storedBefore));
+    std::vector<SeenBox> boxes;
+    FrmMain& frm = StartThemedEditionAnsweringABox(boxes);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, Message(7));
+    EXPECT_EQ(boxes[0].text, "The layout \"" + std::string(layout) +
+                                 "\" could not be read or holds no tile. The game deals the layout "
+                                 "\"Traditional\" instead.");
+    EXPECT_NE(boxes[0].text, Message(11));
+    EXPECT_EQ(parameters.layoutFile, "Traditional.lay");
+    EXPECT_EQ(parameters.layoutName, "Traditional");
+    EXPECT_EQ(tileCount, 144);
+    EXPECT_EQ(VisibleHitAreas(frm), 144);
+    EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+    // The next new game deals the default at once, without a box.
+    hl_.Click(frm.lblToolNew(0));
+    hl_.Pump();
+    EXPECT_EQ(tileCount, 144);
+    std::string storedAfter;
+    ASSERT_TRUE(plat::ReadFileBytes(ParameterFilePath(), storedAfter));
+    EXPECT_EQ(storedAfter, storedBefore);
+    frm.Unload();
+    hl_.Pump();
+  }
+  // The default layout itself cannot be read: told, and no game starts.
+  fs::remove(folder_.Path() / "Layouts" / "Traditional.lay");
+  SetDefaultParameters();
+  ASSERT_TRUE(SaveParameters());
+  std::vector<SeenBox> boxes;
+  FrmMain& frm = StartThemedEditionAnsweringABox(boxes);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "The layout \"Traditional.lay\" could not be read or holds no tile.");
+  EXPECT_EQ(tileCount, 0);
+  EXPECT_FALSE(frm.tmrDoPlay.Enabled());
+}
+
+// The program's own wiring: after something hid the game's status labels
+// (the designer and the memory game do), a new game shows them again.
+TEST_F(MainWindowTest, ANewGameShowsTheGamesStatusLabelsAgain) {
+  FrmMain& frm = StartThemedEdition();
+  ShowPlayLabels(kFalse);
+  ASSERT_FALSE(frm.lblMoves.Visible());
+  hl_.Click(frm.lblToolNew(0));
+  hl_.Pump();
+  for (plat::Control* shown : std::initializer_list<plat::Control*>{&frm.lblInfoMoves, &frm.lblMoves,
+                                                                    &frm.lblInfoTime, &frm.lblTime})
+    EXPECT_TRUE(shown->Visible()) << shown->Name();
+  for (plat::Control* hidden : std::initializer_list<plat::Control*>{&frm.lblInfoFreeTiles, &frm.lblFreeTiles,
+                                                                     &frm.lblNeededTiles, &frm.txtDescLayout})
+    EXPECT_FALSE(hidden->Visible()) << hidden->Name();
+}
+
+// The ranking panel's "could not be saved" box opens inside the deal; no
+// timer of the game before may run while it stays open.
+TEST_F(MainWindowTest, NoOldTimerRunsIntoANewGameWhileTheDealsBoxIsOpen) {
+  const GameHooks savedGameHooks = gameHooks;
+  FrmMain& frm = StartThemedEdition();
+  InstallHallFameHooks();
+  mainHooks.showPrevHallFame = [this](const std::string& section) { wins_.push_back(section); };
+  frm.mnuMNewGame_Click(3);
+  Tick(3000);
+  ASSERT_GT(elapsedSeconds, 0);
+  ASSERT_GT(timeAttackProgress, 0);
+  // A folder where the hall-of-fame file should be: its section cannot be made.
+  fs::remove(HallFameFilePath());
+  fs::create_directory(HallFameFilePath());
+  int boxes = 0;
+  std::vector<std::function<void()>> steps;
+  for (int second = 0; second < 12; ++second) steps.push_back([&] { hl_.Advance(1000); });
+  steps.push_back([&] {
+    ++boxes;
+    hl_.Key(plat::VK_RETURN);
+  });
+  hl_.Script(steps);
+  frm.mnuMNewGame_Click(3);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(elapsedSeconds, 0);
+  EXPECT_EQ(timeAttackLives, 5);
+  EXPECT_EQ(timeAttackProgress, 0);
+  EXPECT_EQ(frm.lblTimeAttackLives.Caption(), "5");
+  EXPECT_TRUE(frm.tmrTimerAttack.Enabled());
+  EXPECT_TRUE(frm.TmrElapsedPlaying.Enabled());
+  gameHooks = savedGameHooks;
+}
+
+// Behind the pause screen the clock stands: tile clicks and the hint do
+// nothing there. What the player sees is the pause picture over a board
+// that no longer shows the game's.
+TEST_F(MainWindowTest, ThePauseScreenShowsThePausePictureAndTakesNoPairOrHint) {
+  FrmMain& frm = StartThemedEdition();
+  Tick();
+  const plat::Surface board = frm.PicMain.Canvas();
+  const plat::Surface& pause = SpritesWindow().PicPause.Canvas();
+  const DealtPair pair = dealtPairs.front();
+  const int32_t clock = elapsedSeconds;
+  int spritePixels = 0, spriteMismatches = 0, boardDifferences = 0;
+  hl_.Script({[&] {
+                // A few passes of the pause screen.
+                hl_.Advance(200);
+              },
+              [&] {
+                const plat::Surface& shown = frm.PicMain.Canvas();
+                for (int y = 0; y < 52; ++y)
+                  for (int x = 0; x < 360; ++x) {
+                    // Where the mask is black only the pause picture shows.
+                    if (pause.At(x, 53 + y) != 0) continue;
+                    ++spritePixels;
+                    if (shown.At(kPauseSpriteLeft + x, kPauseSpriteTop + y) != pause.At(x, y)) ++spriteMismatches;
+                  }
+                for (int y = 0; y < board.height; y += 4)
+                  for (int x = 0; x < board.width; x += 4)
+                    if (shown.At(x, y) != board.At(x, y)) ++boardDifferences;
+                ClickTile(frm, pair.first);
+                ClickTile(frm, pair.second);
+                hl_.Click(frm.lblToolHint(0));
+                hl_.Pump();
+                EXPECT_EQ(tileCount, 144);
+                EXPECT_FALSE(selActive);
+                EXPECT_FALSE(hintActive);
+                EXPECT_EQ(hintsUsed, 0);
+                EXPECT_EQ(elapsedSeconds, clock);
+                EXPECT_FALSE(frm.TimeZZZ.Enabled());
+              },
+              [&] { hl_.Click(frm.lblToolPause(0)); }});
+  hl_.Click(frm.lblToolPause(0));
+  hl_.Pump();
+  EXPECT_GT(spritePixels, 1000);
+  EXPECT_EQ(spriteMismatches, 0);
+  EXPECT_GT(boardDifferences, 100);
+  // Running again, the same clicks take the pair.
+  ASSERT_EQ(frm.gamePaused, kFalse);
+  ClickTile(frm, pair.first);
+  ClickTile(frm, pair.second);
+  EXPECT_EQ(tileCount, 142);
+}
+
+// The tick's warning as the player meets it: message 13 under the title of
+// message 7, and the mascot the box covered drawn again afterwards.
+TEST_F(MainWindowTest, TheNoMovesWarningShowsMessage13AndTheMascotIsRedrawnAfterIt) {
+  FrmMain& frm = StartThemedEdition();
+  Tick(200);
+  auto mascot = [&] { return MascotShot(frm); };
+  const plat::Surface awake = mascot();
+  GiveEveryTileItsOwnCode();
+  SeenBox seen;
+  hl_.Script({[&] {
+    seen = ReadOpenBox();
+    // The box lies over the mascot.
+    for (int y = 0; y < kMascotHeight; ++y)
+      for (int x = 0; x < kMascotWidth; ++x) frm.Canvas().At(kMascotLeft + x, kMascotTop + y) = 0x123456;
+    hl_.Key(plat::VK_RETURN);
+  }});
+  Tick();
+  EXPECT_EQ(seen.title, "KorvaneFX Mahjongg");
+  EXPECT_EQ(seen.text, "No more pairs can be taken. Undo a move or start a new game.");
+  Tick();
+  EXPECT_TRUE(mascot() == awake);
+}
+
+// The check marks the start-up sets from the stored settings, and the
+// highlight picture it loads; each row of settings is the other's opposite.
+TEST_F(MainWindowTest, StartUpChecksTheViewAndConfigurationMenusAndLoadsTheHighlight) {
+  struct Case {
+    Flag showNumbers;
+    int16_t hardLevel;
+    int16_t highlight;
+    const char* highlightPicture;
+    Flag atStart, effects, music, autoVideo;
+  };
+  const Case cases[] = {
+      {kTrue, 1, 4, "BlueHlight.gif", kFalse, kTrue, kFalse, kTrue},
+      {kFalse, 0, 2, "RedHlight.gif", kTrue, kFalse, kTrue, kFalse},
+      {kFalse, 7, 3, "GreenHlight.gif", kTrue, kTrue, kTrue, kTrue},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.highlightPicture);
+    SelectEdition(kBaseEdition);
+    SetDefaultParameters();
+    parameters.showNumbers = c.showNumbers;
+    parameters.hardLevel = c.hardLevel;
+    parameters.highlightStyle = c.highlight;
+    parameters.musicAtStart = c.atStart;
+    parameters.soundEffects = c.effects;
+    parameters.musicEnabled = c.music;
+    parameters.autoVideo = c.autoVideo;
+    ASSERT_TRUE(SaveParameters());
+    SpritesWindow().PicSel.SetPicture(nullptr);
+    FrmMain& frm = PrepareEdition(kBaseEdition);
+    frm.Show();
+    hl_.Pump();
+    EXPECT_EQ(frm.mnuMView(0).Checked(), c.showNumbers != 0);
+    EXPECT_EQ(frm.mnuLevelMahjongg(0).Checked(), c.hardLevel == 0);
+    EXPECT_EQ(frm.mnuLevelMahjongg(1).Checked(), c.hardLevel != 0);
+    for (int i : frm.mnuHighlight.Indexes()) EXPECT_EQ(frm.mnuHighlight(i).Checked(), i == c.highlight) << i;
+    EXPECT_EQ(frm.mnuMConfig(8).Checked(), c.atStart != 0);
+    EXPECT_EQ(frm.mnuMConfig(9).Checked(), c.effects != 0);
+    EXPECT_EQ(frm.mnuMConfig(10).Checked(), c.music != 0);
+    EXPECT_EQ(frm.mnuMConfig(11).Checked(), c.autoVideo != 0);
+    plat::Picture loaded = SpritesWindow().PicSel.GetPicture();
+    plat::Picture expected = plat::LoadPictureFile(plat::ProgramPath(std::string("\\MiscGFX\\") + c.highlightPicture));
+    ASSERT_TRUE(loaded);
+    ASSERT_TRUE(expected);
+    EXPECT_TRUE(*loaded == *expected);
+    frm.Unload();
+    hl_.Pump();
+  }
 }
 
 // The base edition's menus with the skin look, opened as a player opens

@@ -61,6 +61,10 @@ void ResetBoard() {
   paintTally = 0;
   neededTiles = 4;
   tileCodeList = kTileCodeList;
+  FillTileKindPool();
+}
+
+void FillTileKindPool() {
   tileKindPool.resize(kKindCount + 1);
   for (int i = 0; i <= kKindCount; ++i) tileKindPool[i] = static_cast<int16_t>(i);
 }
@@ -110,4 +114,8 @@ std::string TileCodeOfKind(int kind) {
     if (pos == std::string::npos) return {};
   }
   return tileCodeList.substr(pos + 1, 2);
+}
+
+bool IsTileCode(const std::string& code) {
+  return code.size() == 2 && std::string(kTileCodeList).find("," + code) != std::string::npos;
 }

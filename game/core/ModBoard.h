@@ -74,7 +74,11 @@ int16_t GridCell(const BoardGrid& grid, int column, int row, int layer);
 bool IsAnchorCell(int column, int row, int layer);
 
 void ResetBoard();
+// The kind pool full again: kinds 1-72 in elements 1-72, 0 in element 0.
+void FillTileKindPool();
 int16_t CountTilesOnLayer(const BoardGrid& grid, int32_t layer);
 void SortIntegers(std::vector<int16_t>& values, int32_t lo, int32_t hi);
+// True for one of the 42 codes of the list ("A1", "F4", "D3"...).
+bool IsTileCode(const std::string& code);
 // The code of kind 1-72 ("A1" ... "D3"), empty for any other number.
 std::string TileCodeOfKind(int kind);

@@ -5,6 +5,7 @@
 
 #include "core/FrmMain.h"
 #include "core/FrmSprites.h"
+#include "core/ModClassic.h"
 #include "core/ModGame.h"
 #include "core/ModRules.h"
 #include "services/ModParams.h"
@@ -54,14 +55,6 @@ int SuitSize(char letter) {
 }
 
 bool IsTileCode(char letter, int digit) { return digit >= 1 && digit <= SuitSize(letter); }
-
-// Minutes and seconds, the minutes going past 59 from an hour on.
-std::string ClockText(int32_t seconds) {
-  if (seconds < 0) seconds = 0;
-  char text[24];
-  std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(seconds / 60), static_cast<int>(seconds % 60));
-  return text;
-}
 
 std::vector<BoardCell> BuildPaintOrder() {
   std::vector<BoardCell> cells;
@@ -278,7 +271,7 @@ void PaintPlayBoard() {
   FrmMain& frm = MainWindow();
   frm.lblCountTiles.SetCaption(std::to_string(count));
   frm.lblMoves.SetCaption(std::to_string(movesAvailable));
-  frm.lblTime.SetCaption(ClockText(elapsedSeconds));
+  frm.lblTime.SetCaption(ElapsedTimeText(elapsedSeconds));
   PresentBoard();
 }
 

@@ -310,6 +310,10 @@ TEST_F(PainterTest, PlayBoardFreeListsInPaintOrderAndMoves) {
   EXPECT_EQ(paintTally, 0);
   EXPECT_EQ(frm_->lblMoves.Caption(), "0");
   EXPECT_EQ(frm_->lblTime.Caption(), "00:00");
+  // From an hour on the minutes go past 59, as in the hall of fame.
+  elapsedSeconds = 4510;
+  PaintPlayBoard();
+  EXPECT_EQ(frm_->lblTime.Caption(), "75:10");
 }
 
 TEST_F(PainterTest, TilesOutsideTheAnchorCellsAreNeverDrawnNorGivenHitAreas) {
@@ -359,6 +363,35 @@ TEST_F(PainterTest, HighlightsOfSelectionHoverAndHint) {
   EXPECT_EQ(at(20, 4, 1), kWork);
   EXPECT_EQ(at(10, 10, 1), FaceId(2, 0) & kSel);
   EXPECT_EQ(at(25, 15, 1), kWork & kSel);
+}
+
+// A highlight is drawn right after its tile: the tile of the layer above,
+// drawn later, covers it where it lies over the face.
+TEST_F(PainterTest, AHigherTileCoversTheHighlightOfTheOneBelow) {
+  CleanWindow().PicClean.Canvas().Fill(kWork);
+  PutTile(10, 10, 1, "A1");
+  PutTile(10, 10, 2, "V3");
+  // A mask that changes every face it is ANDed over (odd face numbers).
+  constexpr uint32_t kMark = 0xFFFFFE;
+  SpritesWindow().PicSel.SetPicture(Filled(54, 68, kMark));
+  const plat::POINT low = TileFaceCorner(10, 10, 1);
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kind);
+    selActive = kind == 0 ? kTrue : kFalse;
+    selCol = 10, selRow = 10, selLayer = 1;
+    hoverActive = kind == 1 ? kTrue : kFalse;
+    hoverCol = 10, hoverRow = 10, hoverLayer = 1;
+    hintActive = kind == 2 ? kTrue : kFalse;
+    hintFirst = BoardCell{10, 10, 1};
+    hintSecond = BoardCell{10, 10, 1};
+    parameters.highlightStyle = 3;
+    PaintPlayBoard();
+    // Under the upper tile's face: that face alone, no highlight on it.
+    EXPECT_EQ(WorkPixel(low.x + 20, low.y + 20), FaceId(1, 2));
+    // Where the upper body's mask keeps what lies below, the lower face
+    // shows with its highlight, under the upper body ORed.
+    EXPECT_EQ(WorkPixel(low.x + 2, low.y + 20), (FaceId(2, 0) & kMark) | 0x020202u);
+  }
 }
 
 TEST_F(PainterTest, BoardShowsItsLastPictureAfterTheWindowRepaints) {

@@ -20,11 +20,11 @@ namespace {
 // A partner draw that keeps being rejected gives up at this draw.
 constexpr int kPartnerDrawLimit = 1000;
 
-void CopyLayout(BoardGrid& work) {
+void CopyLayout(const BoardGrid& layout, BoardGrid& work) {
   for (int c = 0; c <= kLastColumn; ++c)
     for (int r = 0; r <= kLastRow; ++r) {
       work[c][r][0] = 0;
-      for (int l = 1; l <= kTopLayer; ++l) work[c][r][l] = boardGrid[c][r][l];
+      for (int l = 1; l <= kTopLayer; ++l) work[c][r][l] = layout[c][r][l];
       work[c][r][kLastLayer] = 0;
     }
 }
@@ -69,9 +69,9 @@ bool DrawPartner(const BoardGrid& work, const std::vector<BoardCell>& freeTiles,
 
 // One backward pass over the whole layout. The codes go to pairs only; the
 // pool is used up as the pass draws.
-bool DealOnePass(std::vector<DealtPair>& pairs) {
+bool DealOnePass(const BoardGrid& layout, std::vector<DealtPair>& pairs) {
   BoardGrid work;
-  CopyLayout(work);
+  CopyLayout(layout, work);
   int n = CountLayoutTiles(work);
   std::vector<BoardCell> freeTiles;
   pairs.clear();
@@ -83,22 +83,20 @@ bool DealOnePass(std::vector<DealtPair>& pairs) {
     if (!DrawPartner(work, freeTiles, partner)) return false;
     work[first.col][first.row][first.layer] = 0;
     work[partner.col][partner.row][partner.layer] = 0;
-    plat::Randomize();
-    int m = static_cast<int>(tileKindPool.size()) - 1;
-    int q = std::min(static_cast<int>(plat::Rnd() * m + 1), m);
-    pairs.push_back({first, partner, TakeTileKind(static_cast<int16_t>(q))});
+    pairs.push_back({first, partner, DrawTileKind()});
     n -= 2;
   }
   return true;
 }
 
-bool DealCodes() {
-  if (CountLayoutTiles(boardGrid) % 2 != 0) return false;
+// Deals codes to the tiles of layout, which are tiles of boardGrid.
+bool DealCodes(const BoardGrid& layout) {
+  if (CountLayoutTiles(layout) % 2 != 0) return false;
   const std::vector<int16_t> poolBefore = tileKindPool;
   std::vector<DealtPair> pairs;
   for (int attempt = 0; attempt < maxDealAttempts; ++attempt) {
     tileKindPool = poolBefore;
-    if (DealOnePass(pairs)) {
+    if (DealOnePass(layout, pairs)) {
       for (const DealtPair& pair : pairs) {
         tileCodeGrid[pair.first.col][pair.first.row][pair.first.layer] = pair.code;
         tileCodeGrid[pair.second.col][pair.second.row][pair.second.layer] = pair.code;
@@ -112,6 +110,7 @@ bool DealCodes() {
 }
 
 void ResetNewGame() {
+  if (gameHooks.stopGameTimers) gameHooks.stopGameTimers();
   selActive = kFalse;
   hintActive = kFalse;
   memoryPick[1].turned = kFalse;
@@ -131,17 +130,38 @@ void ResetNewGame() {
   }
 }
 
+// The tiles of boardGrid that carry no code of the list: at the first game
+// of a run, or where a larger layout reaches past the one dealt before.
+// False when every tile has a code.
+bool FindTilesWithoutCode(BoardGrid& codeless) {
+  bool found = false;
+  for (int c = 0; c <= kLastColumn; ++c)
+    for (int r = 0; r <= kLastRow; ++r)
+      for (int l = 0; l <= kLastLayer; ++l) {
+        bool without = l >= 1 && l <= kTopLayer && boardGrid[c][r][l] == 1 && !IsTileCode(tileCodeGrid[c][r][l]);
+        codeless[c][r][l] = without ? 1 : 0;
+        found = found || without;
+      }
+  return found;
+}
+
+// The hard level keeps the codes of the previous deal where a tile has one;
+// the tiles without one are dealt among themselves, or, when they cannot be
+// paired alone, the whole board is dealt.
+bool DealHardLevel() {
+  dealtPairs.clear();
+  BoardGrid codeless;
+  if (!FindTilesWithoutCode(codeless)) return true;
+  return DealCodes(codeless) || DealCodes(boardGrid);
+}
+
 }  // namespace
 
 Flag DealTiles() {
-  if (parameters.hardLevel == 0) {
-    if (!DealCodes()) {
-      dealError = 1;
-      return kFalse;
-    }
-  } else {
-    // The hard level keeps the codes of the previous deal.
-    dealtPairs.clear();
+  bool dealt = parameters.hardLevel == 0 ? DealCodes(boardGrid) : DealHardLevel();
+  if (!dealt) {
+    dealError = 1;
+    return kFalse;
   }
   ResetNewGame();
   return kTrue;
@@ -154,9 +174,13 @@ std::string TakeTileKind(int16_t position) {
   tileKindPool[position] = -1;
   SortIntegers(tileKindPool, 1, m);
   tileKindPool.erase(tileKindPool.begin() + 1);
-  if (tileKindPool.size() == 1) {
-    tileKindPool.resize(kKindCount + 1);
-    for (int i = 0; i <= kKindCount; ++i) tileKindPool[i] = static_cast<int16_t>(i);
-  }
+  if (tileKindPool.size() == 1) FillTileKindPool();
   return code;
+}
+
+std::string DrawTileKind() {
+  plat::Randomize();
+  int m = static_cast<int>(tileKindPool.size()) - 1;
+  int q = std::min(static_cast<int>(plat::Rnd() * m + 1), m);
+  return TakeTileKind(static_cast<int16_t>(q));
 }

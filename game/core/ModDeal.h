@@ -25,11 +25,14 @@ struct DealtPair {
   BoardCell second;
   std::string code;
 };
-// The pairs of the last deal that assigned codes, in the order dealt; empty
-// after a deal of the hard level.
+// The pairs of the last deal that assigned codes, in the order dealt; at the
+// hard level only the tiles that had no code are dealt, so it is empty when
+// every tile kept its code.
 extern std::vector<DealtPair> dealtPairs;
 
-// Deals boardGrid and resets the counters of a new game: kTrue. On failure
+// Deals boardGrid and resets the counters of a new game: kTrue. At the hard
+// level (hardLevel not 0) tiles keep the codes of the previous deal; only
+// tiles without a code are dealt. On failure
 // (odd tile count, or every pass met a dead end) dealError := 1 and kFalse,
 // and the codes, pool and running game stay exactly as they were.
 Flag DealTiles();
@@ -37,3 +40,6 @@ Flag DealTiles();
 // the pool; the pool is filled again with 1-72 once empty. An invalid position
 // gives an empty code and leaves the pool alone.
 std::string TakeTileKind(int16_t position);
+// Re-seeds the generator and takes the code of a random pool position, each
+// position with equal chance.
+std::string DrawTileKind();

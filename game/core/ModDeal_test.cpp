@@ -267,9 +267,46 @@ TEST_F(Deal, HardLevelKeepsThePreviousCodes) {
   EXPECT_EQ(tileKindPool, pool);
   EXPECT_TRUE(dealtPairs.empty());
   for (size_t i = 0; i < Turtle().size(); ++i) EXPECT_EQ(CodeAt(Turtle()[i]), before[i]);
-  // Not even an odd layout is refused: nothing is dealt.
-  boardGrid[1][1][1] = 1;
+
+  // Two tiles beyond the earlier layout have no code: they are dealt as a
+  // pair, the others keep theirs.
+  const BoardCell added[] = {{1, 18, 1}, {3, 18, 1}};
+  for (const BoardCell& c : added) {
+    boardGrid[c.col][c.row][c.layer] = 1;
+    CodeAt(c) = "";
+  }
   EXPECT_EQ(DealTiles(), kTrue);
+  EXPECT_TRUE(IsTileCode(CodeAt(added[0])));
+  EXPECT_EQ(CodeAt(added[0]), CodeAt(added[1]));
+  ASSERT_EQ(dealtPairs.size(), 1u);
+  for (size_t i = 0; i < Turtle().size(); ++i) EXPECT_EQ(CodeAt(Turtle()[i]), before[i]);
+
+  // One more such tile cannot be paired, nor can the whole odd board.
+  boardGrid[1][1][1] = 1;
+  CodeAt({1, 1, 1}) = "";
+  StartSomeGame();
+  EXPECT_EQ(DealTiles(), kFalse);
+  EXPECT_EQ(dealError, 1);
+  EXPECT_EQ(CodeAt({1, 1, 1}), "");
+  EXPECT_EQ(elapsedSeconds, 321);
+}
+
+// A stored hard level on the first game of a run, with no code dealt yet:
+// every tile is dealt, so no two tiles show one blank face and match.
+TEST_F(Deal, HardLevelDealsABoardThatHasNoCodesYet) {
+  Place(Turtle());
+  for (const BoardCell& c : Turtle()) CodeAt(c) = "";
+  CodeAt(Turtle()[7]) = "Q9";  // not a tile code either
+  parameters.hardLevel = 1;
+  ASSERT_EQ(DealTiles(), kTrue);
+  EXPECT_EQ(dealtPairs.size(), Turtle().size() / 2);
+  std::map<std::string, int> perCode;
+  for (const BoardCell& c : Turtle()) {
+    EXPECT_TRUE(IsTileCode(CodeAt(c))) << c.col << "," << c.row << "," << c.layer;
+    ++perCode[CodeAt(c)];
+  }
+  EXPECT_EQ(perCode.size(), 42u);
+  for (const DealtPair& pair : dealtPairs) EXPECT_EQ(CodeAt(pair.first), CodeAt(pair.second));
 }
 
 TEST_F(Deal, MusicStartsWithTheFirstDealOnlyWhenNotStartedAtStartUp) {

@@ -9,6 +9,10 @@
 struct GameHooks {
   // Status line under the board: the game's labels (kTrue) or the designer's.
   std::function<void(Flag shown)> showPlayLabels = [](Flag) {};
+  // Stops the timers of whatever ran before; a deal calls it before it
+  // resets the counters, so no old timer runs into the new game (a message
+  // box inside the deal lets timers through).
+  std::function<void()> stopGameTimers = [] {};
   // Ranking panel of the main window for the game being played.
   std::function<void()> showMainHallFame = [] {};
   // Starts the background music.

@@ -69,6 +69,12 @@ std::string LayoutFileText(const BoardGrid& grid, const std::string& description
   return std::string(kLayoutFormatMark) + "\r\n" + description + "\r\n" + cells + "\r\n";
 }
 
+bool IsLayoutDescriptionOk(const std::string& description) {
+  return description.find_first_of("\r\n") == std::string::npos;
+}
+
 bool SaveLayoutFile(const std::string& path, const std::string& description) {
+  // A line break would split the description and leave a file no reader takes.
+  if (!IsLayoutDescriptionOk(description)) return false;
   return plat::WriteFileAtomic(path, LayoutFileText(boardGrid, description));
 }

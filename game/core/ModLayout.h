@@ -26,8 +26,11 @@ bool ReadLayoutDescription(const std::string& path, std::string& description);
 // neededTiles := 0. Returns false, with the board unchanged, when the name is
 // not a plain file name or the file cannot be used.
 bool LoadLayoutFile(const std::string& fileName);
+// A description fits on line 2: it holds no CR or LF.
+bool IsLayoutDescriptionOk(const std::string& description);
 // Writes boardGrid as a layout file at path (a full path). Returns false when
-// the file could not be written; an existing file is then left as it was.
+// the description does not fit on its line or the file could not be written;
+// an existing file is then left as it was.
 bool SaveLayoutFile(const std::string& path, const std::string& description);
 // The text of a layout file for a grid, as SaveLayoutFile writes it.
 std::string LayoutFileText(const BoardGrid& grid, const std::string& description);

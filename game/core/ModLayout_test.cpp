@@ -94,6 +94,24 @@ TEST_F(LayoutFolder, SaveOverAnExistingFileAndIntoAMissingFolder) {
   EXPECT_FALSE(SaveLayoutFile(folder_ + "/NoSuchFolder/A.lay", "A"));
 }
 
+// A description with a line break would give a file of four lines whose
+// third is no row of cells: it is refused before anything is written.
+TEST_F(LayoutFolder, ADescriptionWithALineBreakIsRefusedBeforeWriting) {
+  boardGrid[5][5][1] = 1;
+  ASSERT_TRUE(SaveLayoutFile(LayoutPath("Kept.lay"), "Kept"));
+  const std::string kept = ReadBack(LayoutPath("Kept.lay"));
+  for (const char* description : {"Two\r\nlines", "Line\nfeed", "Carriage\rreturn", "\r\n"}) {
+    EXPECT_FALSE(IsLayoutDescriptionOk(description));
+    EXPECT_FALSE(SaveLayoutFile(LayoutPath("Kept.lay"), description));
+    EXPECT_FALSE(SaveLayoutFile(LayoutPath("New.lay"), description));
+  }
+  EXPECT_EQ(ReadBack(LayoutPath("Kept.lay")), kept);
+  EXPECT_FALSE(fs::exists(LayoutPath("New.lay")));
+  EXPECT_TRUE(IsLayoutDescriptionOk("Any text, even \"quoted\" or [bracketed]"));
+  ASSERT_TRUE(LoadLayoutFile("Kept.lay"));
+  EXPECT_EQ(tileCount, 1);
+}
+
 TEST_F(LayoutFolder, ReadersAcceptWhatTheFormatAllows) {
   struct Case {
     const char* name;

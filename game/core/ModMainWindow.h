@@ -1,6 +1,7 @@
 // Routines of the main window that the games, the designer and the side
 // windows call, and the values its start-up sets for them.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "core/Flag.h"
@@ -16,8 +17,18 @@ void StartMahjonggGame();
 // Switches off the five game timers (tick, designer tick, clock, idle
 // animation, time-attack bar).
 void StopGameTimers();
-// Starts the timers of the running mahjongg game again after a pause.
+// Starts the timers of the running game again after a pause: the mahjongg
+// game's (with the time-attack bar in a time attack) or the memory game's.
 void ResumeMahjonggGame();
+// Installs the main window's routines into the engine's hooks: the status
+// line the deal switches to the game's labels, and the timers it stops.
+void InstallMainWindowHooks();
+// Enables the idle animation, the clock and the 50 ms game tick.
+void EnableGameTimers();
+// Loads a layout of the Layouts folder and deals it for the game mode (1
+// mahjongg, 2 memory). On failure it shows the deal error and leaves the
+// board, its counters and the game mode as they were: false.
+bool LoadAndDealLayout(const std::string& fileName, int32_t mode);
 // The message box of a refused layout check or a failed deal: message 11
 // when the layout cannot be dealt (dealError 1), else message 12.
 void ShowDealError();

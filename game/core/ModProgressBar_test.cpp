@@ -46,6 +46,34 @@ TEST_F(ProgressBarTest, OutOfRangeDrawsNothingAndThePercentTextFollowsTheFlag) {
   EXPECT_FALSE(frm_.lblPGBarValue.Visible());
 }
 
+// A ten-pixel bar that already shows something ('.'), drawn at each value:
+// 'F' where it shows the full picture, 'E' the empty one. Only the filled
+// part is drawn; 0 empties the whole bar; values outside 0-100 draw nothing.
+TEST_F(ProgressBarTest, TenPixelBarAtEachValue) {
+  plat::Form window;
+  plat::PictureBox bar(&window, "bar");
+  bar.SetBorderStyle(0);
+  bar.Move(0, 0, 10, 2);
+  frm_.picCONSUMO.SetPicture(std::make_shared<const plat::Surface>(10, 2, 0x00FF00));
+  frm_.picBAK.SetPicture(std::make_shared<const plat::Surface>(10, 2, 0x202020));
+  struct Case {
+    int16_t percent;
+    const char* shown;
+  };
+  const Case cases[] = {{-1, ".........."}, {0, "EEEEEEEEEE"}, {1, ".........."}, {6, "F........."},
+                        {50, "FFFFF....."},  {100, "FFFFFFFFFF"}, {101, ".........."}};
+  for (const Case& c : cases) {
+    bar.Canvas().Fill(0x123456);
+    DrawProgressBar(c.percent, bar, frm_, kFalse);
+    std::string shown;
+    for (int x = 0; x < 10; ++x) {
+      uint32_t pixel = bar.Canvas().At(x, 1);
+      shown += pixel == 0x00FF00 ? 'F' : pixel == 0x202020 ? 'E' : pixel == 0x123456 ? '.' : '?';
+    }
+    EXPECT_EQ(shown, c.shown) << c.percent;
+  }
+}
+
 TEST(FilledBarWidth, NearestWholePixel) {
   EXPECT_EQ(FilledBarWidth(0, 294), 0);
   EXPECT_EQ(FilledBarWidth(50, 294), 147);

@@ -73,6 +73,9 @@ TEST(IsTileFree, SafeAtTheEdgesOfTheGrid) {
   EXPECT_EQ(IsTileFree(1, 10, 5, boardGrid), kTrue);    // column 1, top layer
   EXPECT_EQ(IsTileFree(0, 10, 1, boardGrid), kFalse);   // covered by layer 2
   ResetBoard();
+  // The reset leaves layer 6 alone, where no tile ever stands.
+  for (int c = 0; c <= kLastColumn; ++c)
+    for (int r = 0; r <= kLastRow; ++r) boardGrid[c][r][kLastLayer] = 0;
 }
 
 TEST(IsTileFree, WorksOnAnyBoardShapedGrid) {

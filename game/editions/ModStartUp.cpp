@@ -1,6 +1,7 @@
 #include "editions/ModStartUp.h"
 
 #include "core/FrmMain.h"
+#include "core/ModMainWindow.h"
 #include "editions/ModEditions.h"
 #include "services/ModAPI.h"
 #include "services/ModHallFame.h"
@@ -8,6 +9,7 @@
 #include "services/ModSoundsMidi.h"
 #include "services/ModVideoModes.h"
 #include "services/frmInitialize.h"
+#include "services/frmViewTilesets.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ void RunEdition(int editionIndex) {
   InstallWindowServices();
   InstallMenuHooks();
   InstallSoundServices();
+  InstallTileSetViewer();
   InstallDisplayServices();
   RunStartUpWindows();
 }

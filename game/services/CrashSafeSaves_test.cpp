@@ -19,6 +19,7 @@
 #include "core/ModBoard.h"
 #include "core/ModLayout.h"
 #include "platform/files.h"
+#include "platform/SizeLimitedSave_test.h"
 #include "platform/inifile.h"
 #include "services/ModHallFame.h"
 #include "services/ModParams.h"
@@ -274,19 +275,8 @@ TEST_F(CrashSafeSaves, ASaveThatFailsPartWayKeepsTheOldFile) {
   };
   for (const Case& c : cases) {
     const std::string before = Bytes(c.path);
-    pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      // Writes beyond 2000 bytes fail with EFBIG instead of stopping the process.
-      signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{2000, 2000};
-      setrlimit(RLIMIT_FSIZE, &limit);
-      _exit(c.save(c.path) ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << c.file;
-    EXPECT_EQ(WEXITSTATUS(status), 1) << c.file << ": the failed save was reported as done";
+    EXPECT_EQ(SaveFailsUnderSizeLimit(2000, [&] { return c.save(c.path); }), 1)
+        << c.file << ": the failed save was reported as done";
     EXPECT_EQ(Bytes(c.path), before) << c.file;
     for (const auto& entry : fs::recursive_directory_iterator(folder_))
       EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << c.file << ": " << entry.path();

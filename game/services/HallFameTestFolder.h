@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ class HallFameFolder : public ::testing::Test {
     hallFamePath.clear();
     gameMode = 0;
     enteringNewRecord = kFalse;
-    std::system(("rm -rf '" + dir + "'").c_str());
+    std::filesystem::remove_all(dir);
   }
 
   std::string FilePath() const { return dir + "/HallFame.ini"; }

@@ -153,7 +153,7 @@ bool EnsureHallFameSection(const std::string& section) {
 }
 
 void LoadHallFameTimes(const std::string& section) {
-  const std::string& name = section.empty() ? parameters.layoutName : section;
+  const std::string name = section.empty() ? MahjonggRankingSection(parameters.layoutName) : section;
   HallFameRanking places = HallFamePlacesOf(ReadIniSection(HallFameFilePath(), name));
   std::vector<int16_t> times;
   for (const HallFameEntry& place : places)
@@ -256,9 +256,18 @@ Flag enteringNewRecord = kFalse;
 
 namespace {
 
-// Sections whose creation at a deal failed and was reported this run: a
-// read-only folder is told once, not at every deal.
-std::vector<std::string> reportedPanelSections;
+// Hall-of-fame files in which a ranking's section could not be made, told
+// this run: a folder that cannot be written is told once, not at every deal
+// or every board looked at.
+std::vector<std::string> reportedUnwritableFiles;
+
+void ReportMissingSectionOnce() {
+  const std::string path = HallFameFilePath();
+  if (std::find(reportedUnwritableFiles.begin(), reportedUnwritableFiles.end(), path) != reportedUnwritableFiles.end())
+    return;
+  reportedUnwritableFiles.push_back(path);
+  ReportHallFameWriteFailure();
+}
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -266,6 +275,12 @@ std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string RankingSectionFor(int32_t mode, int32_t level, const std::string& layoutName) {
   if (mode == 2) return level == 0 ? kMemoryEasySection : kMemoryHardSection;
+  return MahjonggRankingSection(layoutName);
+}
+
+std::string MahjonggRankingSection(const std::string& layoutName) {
+  if (plat::EqualsNoCase(layoutName, kMemoryEasySection) || plat::EqualsNoCase(layoutName, kMemoryHardSection))
+    return layoutName + " (Mahjongg)";
   return layoutName;
 }
 
@@ -302,7 +317,7 @@ HallFameEntry NewHallFameRecord(const std::string& playerName) {
 
 void ShowHallFame(const std::string& section, Flag entryMode, int16_t newRecordPos) {
   frmHallFame& window = HallFameWindow();
-  if (!entryMode && !EnsureHallFameSection(section)) ReportHallFameWriteFailure();
+  if (!entryMode && !EnsureHallFameSection(section)) ReportMissingSectionOnce();
   LoadHallFameEntries(section);
   HallFameRanking rows = hallFameEntries;
   window.newRecordPos = -1;
@@ -350,11 +365,7 @@ void ShowMainHallFame() {
   std::string section = RankingSectionFor(gameMode, memoryLevel, parameters.layoutName);
   std::optional<std::vector<std::string>> list = ReadIniSection(HallFameFilePath(), section);
   HallFameRanking places = HallFamePlacesOf(list);
-  if (!list && !CreateHallFameSection(section) &&
-      std::find(reportedPanelSections.begin(), reportedPanelSections.end(), section) == reportedPanelSections.end()) {
-    reportedPanelSections.push_back(section);
-    ReportHallFameWriteFailure();
-  }
+  if (!list && !CreateHallFameSection(section)) ReportMissingSectionOnce();
   for (int row = 0; row < kHallFamePlaces; ++row) {
     const HallFameEntry& place = places[row];
     bool shown = !IsFreePlace(place);

@@ -120,8 +120,12 @@ extern Flag enteringNewRecord;
 
 // The ranking of a game: the memory game's (mode 2) by its level, "Memory
 // Easy" for level 0 and "Memory Hard" for any other; every other mode's is
-// the layout description.
+// the layout's (MahjonggRankingSection).
 std::string RankingSectionFor(int32_t mode, int32_t level, const std::string& layoutName);
+// The ranking of a mahjongg layout: its description, except that a layout
+// described like a memory ranking (in any letter case) gets its own,
+// "<description> (Mahjongg)", so its times never mix with the memory game's.
+std::string MahjonggRankingSection(const std::string& layoutName);
 // The ranking of the game being played, from gameMode, memoryLevel and the
 // settings' layoutName.
 std::string hallFameSection();

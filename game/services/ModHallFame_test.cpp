@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 
+#include "platform/SizeLimitedSave_test.h"
 #include "platform/files.h"
 #include "services/ModParams.h"
 
@@ -44,7 +47,7 @@ class HallFameTest : public ::testing::Test {
   void TearDown() override {
     chmod(dir.c_str(), 0755);
     hallFamePath.clear();
-    std::system(("rm -rf '" + dir + "'").c_str());
+    std::filesystem::remove_all(dir);
   }
   void Put(const std::string& text) { ASSERT_TRUE(plat::WriteFileAtomic(hallFamePath, text)); }
   std::string Get() {
@@ -317,15 +320,29 @@ TEST_F(HallFameTest, FailedWritesAreReportedAndLeaveTheFile) {
   EXPECT_FALSE(EraseHallFame("Traditional"));
 }
 
-TEST_F(HallFameTest, WritesIntoAReadOnlyFolderFailAndLeaveTheFile) {
+// Every write of the hall of fame grows the file here; on a full disk (a
+// file-size limit, which binds the superuser too) and, for other users, in a
+// read-only folder, each fails and leaves the file as it was.
+TEST_F(HallFameTest, WritesThatCannotReachTheDiskFailAndLeaveTheFile) {
   Put(kEmptyTraditional);
-  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
-  chmod(dir.c_str(), 0555);
-  EXPECT_FALSE(EraseHallFame("Other"));
-  EXPECT_FALSE(CreateHallFameSection("Other"));
-  EXPECT_FALSE(SaveHallFameRanking("Traditional", Ranking({Record("Anna", 754)})));
-  chmod(dir.c_str(), 0755);
-  EXPECT_EQ(Get(), kEmptyTraditional);
+  const std::function<bool()> writes[] = {
+      [] { return EraseHallFame("Other"); },
+      [] { return CreateHallFameSection("Other"); },
+      [] { return SaveHallFameRanking("Traditional", Ranking({Record("Anna", 754)})); },
+  };
+  for (const auto& write : writes) {
+    EXPECT_EQ(SaveFailsUnderSizeLimit(kEmptyTraditional.size(), write), 1);
+    EXPECT_EQ(Get(), kEmptyTraditional);
+    if (geteuid() != 0) {
+      chmod(dir.c_str(), 0555);
+      EXPECT_FALSE(write());
+      chmod(dir.c_str(), 0755);
+      EXPECT_EQ(Get(), kEmptyTraditional);
+    }
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"HallFame.ini"});
 }
 
 TEST_F(HallFameTest, DefaultPathIsTheProgramFolder) {
@@ -439,6 +456,25 @@ TEST_F(MainPanelTest, TheMemoryGameShowsItsLevelsRanking) {
   gameMode = 1;
   ShowMainHallFame();
   EXPECT_EQ(Rows()[0], "Anna 12:34");
+}
+
+// A mahjongg layout described like a memory ranking shows, judges and
+// keeps its own times, never the memory game's.
+TEST_F(MainPanelTest, ALayoutNamedLikeAMemoryRankingKeepsItsOwn) {
+  const std::string memory = SectionText("Memory Easy", {"Easy@40#0*d"});
+  PutHallFame(memory);
+  parameters.layoutName = "memory easy";
+  gameMode = 1;
+  ShowMainHallFame();
+  EXPECT_EQ(Rows()[0], "-");
+  LoadHallFameTimes("");
+  EXPECT_EQ(hallFameTimes[0], kFreePlaceSeconds);
+  EXPECT_EQ(hallFameSection(), "memory easy (Mahjongg)");
+  EXPECT_EQ(HallFameText().substr(0, memory.size()), memory);
+  gameMode = 2;
+  memoryLevel = 0;
+  ShowMainHallFame();
+  EXPECT_EQ(Rows()[0], "Easy 00:40");
 }
 
 TEST_F(MainPanelTest, ASectionThatCannotBeCreatedIsToldOnceAndTheDealGoesOn) {

@@ -1,5 +1,6 @@
 #include "services/ModParams.h"
 
+#include "core/ModLayout.h"
 #include "platform/files.h"
 
 ParameterRecord parameters;
@@ -60,16 +61,18 @@ void GetInt32(RecordReader& in, int32_t& field) {
   if (Available(in, 4)) field = static_cast<int32_t>(TakeBytes(in, 4));
 }
 
-void GetString(RecordReader& in, std::string& field) {
-  if (!Available(in, 2)) return;
+// False when the field was not there whole.
+bool GetString(RecordReader& in, std::string& field) {
+  if (!Available(in, 2)) return false;
   size_t start = in.pos;
   size_t n = TakeBytes(in, 2);
   if (!Available(in, n)) {
     in.pos = start;
-    return;
+    return false;
   }
   field = in.bytes.substr(in.pos, n);
   in.pos += n;
+  return true;
 }
 
 ParameterRecord DefaultRecord() {
@@ -110,6 +113,19 @@ void DefaultUnsafeFileNames(ParameterRecord& record, const ParameterRecord& defa
   }
 }
 
+// The layout's description names its ranking, so a name that could not be
+// read whole (or holds a line break) is taken from the layout file itself;
+// when that cannot be read either, file and name go back together.
+void TakeLayoutNameFromFile(ParameterRecord& record, const ParameterRecord& defaults) {
+  std::string description;
+  if (ReadLayoutDescription(plat::ProgramPath("\\Layouts\\" + record.layoutFile), description)) {
+    record.layoutName = description;
+    return;
+  }
+  record.layoutFile = defaults.layoutFile;
+  record.layoutName = defaults.layoutName;
+}
+
 ParameterRecord DecodeParameterRecord(const std::string& bytes) {
   const ParameterRecord defaults = DefaultRecord();
   ParameterRecord record = defaults;
@@ -121,7 +137,7 @@ ParameterRecord DecodeParameterRecord(const std::string& bytes) {
   GetInt16(in, record.hardLevel);
   GetString(in, record.savedLayoutFile);
   GetString(in, record.layoutFile);
-  GetString(in, record.layoutName);
+  bool layoutNameWhole = GetString(in, record.layoutName);
   GetInt16(in, record.randomMusic);
   GetString(in, record.musicName);
   GetString(in, record.dateFormat);
@@ -134,6 +150,7 @@ ParameterRecord DecodeParameterRecord(const std::string& bytes) {
   GetInt32(in, record.autoFrequency);
   GetInt16(in, record.showNumbers);
   DefaultUnsafeFileNames(record, defaults);
+  if (!layoutNameWhole || !IsLayoutDescriptionOk(record.layoutName)) TakeLayoutNameFromFile(record, defaults);
   return record;
 }
 
@@ -162,6 +179,8 @@ std::string EncodeParameterRecord(const ParameterRecord& record) {
   PutInt16(out, record.showNumbers);
   return out;
 }
+
+ParameterRecord DefaultParameterRecord() { return DefaultRecord(); }
 
 void SetDefaultParameters() {
   // The saved display mode is not a default: it survives a reset.

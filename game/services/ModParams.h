@@ -39,6 +39,8 @@ extern std::string parameterFileName;
 
 constexpr const char* kDefaultParameterFileName = "Parametres.prm";
 
+// The settings of a first start (autoBitsPerPixel and autoFrequency 0).
+ParameterRecord DefaultParameterRecord();
 // Fields 1-16 and 19 to their defaults; autoBitsPerPixel and autoFrequency stay.
 void SetDefaultParameters();
 // Writes the record over the start of the parameter file (created when

@@ -193,7 +193,9 @@ ParameterRecord FirstFieldsOfUnusual(size_t fields) {
   if (fields > 3) r.tileSetName = u.tileSetName;
   if (fields > 4) r.hardLevel = u.hardLevel;
   if (fields > 5) r.savedLayoutFile = u.savedLayoutFile;
-  if (fields > 6) r.layoutFile = u.layoutFile;
+  // A layout whose name was cut off goes back with it: this folder holds no
+  // layout file to take the name from.
+  if (fields > 7) r.layoutFile = u.layoutFile;
   if (fields > 7) r.layoutName = u.layoutName;
   if (fields > 8) r.randomMusic = u.randomMusic;
   if (fields > 9) r.musicName = u.musicName;
@@ -296,6 +298,54 @@ TEST_F(ParameterFolder, FileNameSettingsMustBePlainNames) {
     EXPECT_EQ(parameters.dateFormat, spoiled.dateFormat) << c.name;
     EXPECT_EQ(parameters.autoBitsPerPixel, 32) << c.name;
   }
+}
+
+// The layout's name is its ranking's: one that cannot be read whole, or
+// that holds a line break, is taken from the layout file's description, and
+// when that file cannot be read either, file and name go back together.
+TEST_F(ParameterFolder, ALayoutNameThatCannotBeReadIsTakenFromItsFile) {
+  fs::create_directory(folder_ + "/Layouts");
+  std::ofstream(folder_ + "/Layouts/Pyramid.lay", std::ios::binary)
+      << "Korvane 2.1\r\nGreat Pyramid\r\n" << std::string(3400, '0') << "\r\n";
+  ParameterRecord stored = Unusual();
+  stored.layoutFile = "Pyramid.lay";
+  stored.layoutName = "Great Pyramid";
+  const std::string full = EncodeParameterRecord(stored);
+  const size_t nameStart = FieldEnds(stored)[6];
+  const ParameterRecord defaults = Defaults();
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* layoutFile;
+    const char* layoutName;
+  };
+  const Case cases[] = {
+      {"cut after the length", full.substr(0, nameStart + 2), "Pyramid.lay", "Great Pyramid"},
+      {"cut inside the name", full.substr(0, nameStart + 7), "Pyramid.lay", "Great Pyramid"},
+      {"cut in the length", full.substr(0, nameStart + 1), "Pyramid.lay", "Great Pyramid"},
+      {"whole", full, "Pyramid.lay", "Great Pyramid"},
+  };
+  for (const Case& c : cases) {
+    WriteFile(c.bytes);
+    ReadParameters();
+    EXPECT_EQ(parameters.layoutFile, c.layoutFile) << c.name;
+    EXPECT_EQ(parameters.layoutName, c.layoutName) << c.name;
+  }
+  // A stored name with a line break.
+  for (const char* name : {"Great\r\nPyramid", "Great\nPyramid", "Great\r"}) {
+    parameters = stored;
+    parameters.layoutName = name;
+    ASSERT_TRUE(SaveParameters());
+    ReadParameters();
+    EXPECT_EQ(parameters.layoutName, "Great Pyramid") << name;
+    EXPECT_EQ(parameters.dateFormat, stored.dateFormat);
+  }
+  // The layout file is gone too: both fields go back to their defaults.
+  fs::remove(folder_ + "/Layouts/Pyramid.lay");
+  WriteFile(full.substr(0, nameStart + 7));
+  ReadParameters();
+  EXPECT_EQ(parameters.layoutFile, defaults.layoutFile);
+  EXPECT_EQ(parameters.layoutName, defaults.layoutName);
 }
 
 TEST_F(ParameterFolder, FileExistsAndFailedSaves) {

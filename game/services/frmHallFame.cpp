@@ -216,7 +216,7 @@ void frmHallFame::FillBoardCombo() {
 
 void frmHallFame::cboHF_Click() {
   if (cboHF.ListIndex() < 0) return;
-  ShowHallFame(cboHF.Text(), kFalse, 0);
+  ShowHallFame(MahjonggRankingSection(cboHF.Text()), kFalse, 0);
 }
 
 void frmHallFame::txtHallFamePlayerName_Change() {
@@ -251,7 +251,7 @@ void frmHallFame::cmdHallFameErase_Click() {
     enteringNewRecord = kFalse;
     written = EraseHallFame(hallFameSection());
   } else if (cboHF.ListIndex() >= 0) {
-    written = EraseHallFame(cboHF.Text());
+    written = EraseHallFame(MahjonggRankingSection(cboHF.Text()));
   }
   if (!written) ReportHallFameWriteFailure();
   Unload();

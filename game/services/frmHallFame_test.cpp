@@ -273,6 +273,40 @@ TEST_F(HallFameWindowTest, ViewModeListsTheLayoutDescriptionsAndShowsTheFirst) {
   EXPECT_EQ(HallFameText(), before);
 }
 
+// In a folder that cannot be written no board's section can be made: that
+// is told once in the run, not for every board looked at.
+TEST_F(HallFameWindowTest, ViewModeTellsAFileThatCannotBeWrittenOncePerRun) {
+  PutLayout("a.lay", "Traditional");
+  PutLayout("b.lay", "Bridge");
+  PutLayout("c.lay", "Pyramid");
+  hallFamePath = dir + "/no such folder/HallFame.ini";
+  enteringNewRecord = kFalse;
+  int boxes = 0;
+  Box box;
+  hl.Script({[&] {
+    ++boxes;
+    box = TopBox();
+    hl.Key(plat::VK_RETURN);
+  }});
+  frmHallFame& window = HallFameWindow();
+  window.Show();
+  EXPECT_EQ(boxes, 1);
+  EXPECT_EQ(box.text, "The hall of fame could not be saved: the game's folder cannot be written.");
+  // Another box would wait for a step that is not there.
+  for (int board : {1, 2, 0}) {
+    window.cboHF.SetListIndex(board);
+    EXPECT_EQ(ShownNames(window), std::vector<std::string>(10, "-"));
+  }
+  hl.Click(window.cmdHallFameOk);
+  hl.Pump();
+  frmHallFame& again = HallFameWindow();
+  again.Show();
+  again.cboHF.SetListIndex(1);
+  EXPECT_EQ(boxes, 1);
+  hl.Click(again.cmdHallFameOk);
+  hl.Pump();
+}
+
 TEST_F(HallFameWindowTest, EraseYesInViewModeEmptiesTheChosenBoard) {
   PutLayout("a.lay", "Traditional");
   PutLayout("b.lay", "Bridge");
@@ -287,6 +321,22 @@ TEST_F(HallFameWindowTest, EraseYesInViewModeEmptiesTheChosenBoard) {
   hl.Pump();
   EXPECT_FALSE(window.IsLoaded());
   EXPECT_EQ(HallFameText(), traditional + SectionText("Bridge", {}));
+}
+
+// A board described like a memory ranking is browsed and erased under its
+// own ranking; the memory game's stays as it was.
+TEST_F(HallFameWindowTest, ABoardNamedLikeAMemoryRankingShowsItsOwnTimes) {
+  PutLayout("m.lay", "Memory Hard");
+  const std::string memory = SectionText("Memory Hard", {Record("Hu", 90)});
+  PutHallFame(memory + SectionText("Memory Hard (Mahjongg)", {Record("Ma", 700)}));
+  frmHallFame& window = HallFameWindow();
+  window.Show();
+  ASSERT_EQ(window.cboHF.List(0), "Memory Hard");
+  EXPECT_EQ(ShownNames(window)[0], "Ma");
+  hl.Script({[&] { hl.Key(plat::VK_RETURN); }});
+  hl.Click(window.cmdHallFameErase);
+  hl.Pump();
+  EXPECT_EQ(HallFameText(), memory + SectionText("Memory Hard (Mahjongg)", {}));
 }
 
 TEST_F(HallFameWindowTest, AFailedSaveIsToldInAMessageBoxAndTheWindowCloses) {

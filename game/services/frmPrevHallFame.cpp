@@ -27,12 +27,7 @@ plat::Font LabelFont(double size, bool bold, bool italic) {
 
 void DesignLabel(plat::Label& label, int leftTw, int topTw, int widthTw, int heightTw, const std::string& caption,
                  const plat::Font& font) {
-  label.MoveTwips(leftTw, topTw, widthTw, heightTw);
-  label.SetBackStyle(plat::BackStyle::Transparent);
-  label.SetForeColor(kInk);
-  label.SetFont(font);
-  label.SetUseMnemonic(false);
-  label.SetCaption(caption);
+  plat::DesignLabel(label, leftTw, topTw, widthTw, heightTw, font, kInk, caption);
 }
 
 std::unique_ptr<plat::FormRef<frmPrevHallFame>>& WindowSlot() {

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# End-to-end: starts the launcher "Tessalune" in a real window under a
+# virtual X display, clicks its Oskelin button with xdotool and checks that
+# "Mahjong Oskelin" starts as a process of its own with a window of its own,
+# in the launcher's folder; then ends both and checks that nothing is left.
+#
+# Both run from a copy of the run folder, so the edition's settings land
+# there and not in the build.
+#
+# Usage: scripts/test-launcher-e2e.sh [build folder]   (default: $KORVANE_BUILD_DIR, else build)
+# Skips (exit 0) when xvfb-run, xdotool or ImageMagick are missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-${KORVANE_BUILD_DIR:-build}}
+
+for tool in xvfb-run xdotool import; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "test-launcher-e2e: $tool is not installed; skipped"
+    exit 0
+  fi
+done
+for program in Tessalune "Mahjong Oskelin"; do
+  [ -x "$build/run/$program" ] || { echo "test-launcher-e2e: $build/run/$program is missing; build first" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+shots="$build/e2e"
+mkdir -p "$shots"
+shots=$(cd "$shots" && pwd)
+
+# ---- the launcher's folder: assets linked, the two programs copied (each
+# finds its folder from its own executable's real path).
+run="$work/run"
+mkdir -p "$run"
+for entry in "$build"/run/*; do
+  name=$(basename "$entry")
+  case "$name" in
+    *.prm | *.ini) continue ;;
+  esac
+  if [ -f "$entry" ] && [ -x "$entry" ]; then continue; fi
+  ln -s "$(realpath "$entry")" "$run/$name"
+done
+cp "$build/run/Tessalune" "$build/run/Mahjong Oskelin" "$run/"
+
+cat >"$work/inner.sh" <<'INNER'
+set -euo pipefail
+run=$1; shots=$2
+cd /
+"$run/Tessalune" >"$shots/launcher.log" 2>&1 &
+launcher=$!
+edition=""
+cleanup() {
+  [ -n "$edition" ] && kill "$edition" 2>/dev/null || true
+  kill "$launcher" 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 1 100); do
+  xdotool search --onlyvisible --pid "$launcher" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+window=$(xdotool search --onlyvisible --pid "$launcher" | head -n 1)
+[ -n "$window" ] || { echo "test-launcher-e2e: the launcher shows no window" >&2; exit 1; }
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "launcher window: ${WIDTH}x${HEIGHT} at $X,$Y"
+sleep 0.5
+import -window root "$shots/launcher.png"
+# The Oskelin button: 165 x 65 at (408, 232) of the 640 x 397 window.
+xdotool mousemove $(( X + (408 + 82) * WIDTH / 640 )) $(( Y + (232 + 32) * HEIGHT / 397 ))
+sleep 0.3
+xdotool click 1
+
+# The edition: a process started from the copied executable, and a window
+# of that process.
+for _ in $(seq 1 100); do
+  for proc in /proc/[0-9]*; do
+    if [ "$(readlink "$proc/exe" 2>/dev/null)" = "$run/Mahjong Oskelin" ]; then edition=${proc#/proc/}; fi
+  done
+  [ -n "$edition" ] && break
+  sleep 0.1
+done
+[ -n "$edition" ] || { echo "test-launcher-e2e: no edition process started" >&2; exit 1; }
+for _ in $(seq 1 100); do
+  xdotool search --onlyvisible --pid "$edition" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool search --onlyvisible --pid "$edition" >/dev/null 2>&1 ||
+  { echo "test-launcher-e2e: the edition shows no window" >&2; exit 1; }
+sleep 1
+import -window root "$shots/launcher-edition.png"
+status=0
+exe=$(readlink "/proc/$edition/exe")
+folder=$(readlink "/proc/$edition/cwd")
+echo "edition process $edition: $exe, working folder $folder"
+[ "$exe" = "$run/Mahjong Oskelin" ] || { echo "test-launcher-e2e: the edition is $exe" >&2; status=1; }
+[ "$folder" = "$run" ] || { echo "test-launcher-e2e: the edition runs in $folder" >&2; status=1; }
+[ "$(ps -o sid= -p "$edition" | tr -d ' ')" != "$(ps -o sid= -p "$launcher" | tr -d ' ')" ] ||
+  { echo "test-launcher-e2e: the edition shares the launcher's session" >&2; status=1; }
+kill -0 "$launcher" || { echo "test-launcher-e2e: the launcher ended" >&2; status=1; }
+
+# The edition ends: the launcher collects it, no zombie is left.
+kill "$edition"
+for _ in $(seq 1 50); do
+  [ -e "/proc/$edition" ] || break
+  sleep 0.1
+done
+if [ -e "/proc/$edition" ]; then
+  echo "test-launcher-e2e: the ended edition is left as $(ps -o stat= -p "$edition")" >&2
+  status=1
+fi
+edition=""
+kill -0 "$launcher" || { echo "test-launcher-e2e: the launcher ended with the edition" >&2; status=1; }
+exit $status
+INNER
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/inner.sh" "$run" "$shots"
+echo "test-launcher-e2e: passed; screenshots: $shots/launcher.png $shots/launcher-edition.png"
