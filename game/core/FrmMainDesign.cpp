@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/FrmMain.h"
-#include "core/ModFormDesign.h"
 
 namespace {
 
@@ -14,8 +13,6 @@ constexpr plat::COLORREF kGrey = 0x00808080;
 constexpr plat::COLORREF kLightBlue = 0x00FFC0C0;
 constexpr plat::COLORREF kLightOrange = 0x0080C0FF;
 constexpr plat::COLORREF kWindowBack = 0x00000040;
-
-}  // namespace
 
 plat::Font BoldFont(double size) {
   plat::Font font;
@@ -29,8 +26,6 @@ void DesignLabel(plat::Label& label, int leftTw, int topTw, int widthTw, int hei
                  plat::COLORREF color, const plat::Font& font) {
   plat::DesignLabel(label, leftTw, topTw, widthTw, heightTw, font, color, caption);
 }
-
-namespace {
 
 // A status-line label: pixels as the status line is laid out.
 void DesignStatusLabel(plat::Label& label, int left, int top, int width, const std::string& caption,

@@ -2,7 +2,6 @@
 
 #include "core/FrmMain.h"
 #include "core/FrmSprites.h"
-#include "core/ModFormDesign.h"
 #include "core/ModSkin.h"
 #include "services/ModAPI.h"
 #include "services/ModLanguage.h"
@@ -37,9 +36,10 @@ frmChangeVideo::frmChangeVideo() {
   SetShowInTaskbar(false);
   SetSizeTwips(4680, 2385);
   SetCentered(true);
-  DesignLabel(lblInfoVideoChange, 240, 120, 4155, 255, "¿Se ve correctamente esta pantalla?", kWhite, plat::Font{});
+  plat::DesignLabel(lblInfoVideoChange, 240, 120, 4155, 255, plat::Font{}, kWhite,
+                    "¿Se ve correctamente esta pantalla?");
   lblInfoVideoChange.SetAlignment(plat::Alignment::Center);
-  DesignLabel(lblChangedResolution, 60, 420, 4515, 255, "", kLightBlue, BoldFont(8.25));
+  plat::DesignLabel(lblChangedResolution, 60, 420, 4515, 255, plat::Font{.bold = true}, kLightBlue, "");
   lblChangedResolution.SetAlignment(plat::Alignment::Center);
   cmdVideoChanYES.MoveTwips(720, 960, 1335, 495);
   cmdVideoChanYES.SetCaption("YES");
@@ -49,9 +49,8 @@ frmChangeVideo::frmChangeVideo() {
   cmdVideoChanNO.SetDefault(true);
   chkVideoAuto.MoveTwips(300, 1740, 195, 255);
   chkVideoAuto.SetValue(1);
-  DesignLabel(lblVideoAuto, 540, 1680, 3735, 615,
-              "Realizar el cambio de la configuracion de video de forma automatica para la proxima vez.", kWhite,
-              plat::Font{});
+  plat::DesignLabel(lblVideoAuto, 540, 1680, 3735, 615, plat::Font{}, kWhite,
+                    "Realizar el cambio de la configuracion de video de forma automatica para la proxima vez.");
 
   cmdVideoChanYES.Click = [this] { cmdVideoChanYES_Click(); };
   cmdVideoChanNO.Click = [this] { cmdVideoChanNO_Click(); };

@@ -4,7 +4,6 @@
 
 #include "core/FrmMain.h"
 #include "core/FrmSprites.h"
-#include "core/ModFormDesign.h"
 #include "core/ModSkin.h"
 #include "editions/ModEditions.h"
 #include "platform/commandline.h"
@@ -81,18 +80,19 @@ void frmInitialize::DesignThemed() {
   Label1.MoveTwips(1440, 120, std::min(3855, plat::ToTwips(ScaleWidth()) - 1440 - 90), 2055);
   Label1.SetBackStyle(plat::BackStyle::Transparent);
   Label1.SetForeColor(kWhite);
-  Label1.SetFont(BoldFont(8.25));
+  Label1.SetFont(plat::Font{.bold = true});
   Label1.SetWordWrap(true);
   Label1.SetUseMnemonic(false);
   Command1.MoveTwips(120, 1680, 1215, 375);
   Command1.SetCaption("Continua.....");
-  Command1.SetFont(BoldFont(8.25));
+  Command1.SetFont(plat::Font{.bold = true});
   Command1.SetBackColor(kOrange);
   Command1.SetVisible(false);
   lblInfoVideoMode.SetVisible(false);
   lblInfoVersion.SetVisible(false);
-  DesignLabel(lblInitializeInfo.Create(3), 300, 2220, 4455, 690, kEnterBringsBackTheMode, kWhite, plat::Font{});
-  DesignLabel(lblInitializeInfo.Load(4), 480, 2970, 3735, 255, "Lista Resuluciones Disponibles:", kWhite, plat::Font{});
+  plat::DesignLabel(lblInitializeInfo.Create(3), 300, 2220, 4455, 690, plat::Font{}, kWhite, kEnterBringsBackTheMode);
+  plat::DesignLabel(lblInitializeInfo.Load(4), 480, 2970, 3735, 255, plat::Font{}, kWhite,
+                    "Lista Resuluciones Disponibles:");
   DesignCommon(3240);
   for (int i : lblInitializeInfo.Indexes()) lblInitializeInfo(i).SetVisible(true);
 }
@@ -103,17 +103,17 @@ void frmInitialize::DesignBase() {
   Picture1.SetVisible(false);
   Label1.SetVisible(false);
   Command1.SetVisible(false);
-  DesignLabel(lblInfoVersion, 60, 0, 1500, 255, "v.Beta8", kWhite, plat::Font{});
-  DesignLabel(lblInitializeInfo.Create(0), 480, 300, 3735, 555,
-              "Korvane ha dectectado que su configuración actual de video es:", kWhite, plat::Font{});
-  DesignLabel(lblInfoVideoMode, 480, 900, 3735, 255, "800 x 600", kWhite, BoldFont(8.25));
-  DesignLabel(lblInitializeInfo.Load(1), 480, 1230, 3735, 495,
-              "Es necesario una resolucion minima de 1024x768 pixels para poder ejecutar este programa", kWhite,
-              plat::Font{});
-  DesignLabel(lblInitializeInfo.Load(2), 480, 1770, 3735, 495,
-              "Korvane va a intentar cambiar el modo de video a la resolucion adecuada.:", kWhite, plat::Font{});
-  DesignLabel(lblInitializeInfo.Load(4), 480, 2325, 3735, 255, "Lista Resuluciones Disponibles:", kWhite, plat::Font{});
-  DesignLabel(lblInitializeInfo.Load(3), 300, 3690, 4080, 855, kEnterBringsBackTheMode, kWhite, plat::Font{});
+  plat::DesignLabel(lblInfoVersion, 60, 0, 1500, 255, plat::Font{}, kWhite, "v.Beta8");
+  plat::DesignLabel(lblInitializeInfo.Create(0), 480, 300, 3735, 555, plat::Font{}, kWhite,
+                    "Korvane ha dectectado que su configuración actual de video es:");
+  plat::DesignLabel(lblInfoVideoMode, 480, 900, 3735, 255, plat::Font{.bold = true}, kWhite, "800 x 600");
+  plat::DesignLabel(lblInitializeInfo.Load(1), 480, 1230, 3735, 495, plat::Font{}, kWhite,
+                    "Es necesario una resolucion minima de 1024x768 pixels para poder ejecutar este programa");
+  plat::DesignLabel(lblInitializeInfo.Load(2), 480, 1770, 3735, 495, plat::Font{}, kWhite,
+                    "Korvane va a intentar cambiar el modo de video a la resolucion adecuada.:");
+  plat::DesignLabel(lblInitializeInfo.Load(4), 480, 2325, 3735, 255, plat::Font{}, kWhite,
+                    "Lista Resuluciones Disponibles:");
+  plat::DesignLabel(lblInitializeInfo.Load(3), 300, 3690, 4080, 855, plat::Font{}, kWhite, kEnterBringsBackTheMode);
   DesignCommon(2580);
   for (int i : lblInitializeInfo.Indexes()) lblInitializeInfo(i).SetVisible(true);
   GrowToShowTheList();
@@ -125,7 +125,8 @@ void frmInitialize::DesignCommon(int listTopTw) {
   cmdOkInitialize.SetCaption("Cambiar Resolucion");
   cmdEXITInitialize.MoveTwips(2340, 4740, 1875, 375);
   cmdEXITInitialize.SetCaption("Salir");
-  DesignLabel(lblInitVideoSkiping, 1080, 5220, 2535, 375, "Omitiendo...", kWhite, BoldFont(12));
+  plat::DesignLabel(lblInitVideoSkiping, 1080, 5220, 2535, 375, plat::Font{.size = 12, .bold = true}, kWhite,
+                    "Omitiendo...");
   lblInitVideoSkiping.SetVisible(false);
   lblInfoNotAvailableRes.MoveTwips(480, listTopTw, 3735, 915);
   lblInfoNotAvailableRes.SetBackColor(kLightRed);
