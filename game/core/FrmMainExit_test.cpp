@@ -10,7 +10,6 @@
 
 #include "core/FrmMain.h"
 #include "core/FrmSprites.h"
-#include "core/GameTestFolder.h"
 #include "core/ModBoardPaint.h"
 #include "core/ModDeal.h"
 #include "core/ModHooks.h"
@@ -178,6 +177,40 @@ TEST_F(ExitTest, TheSystemMenuLosesCloseAndTheWindowSystemsCloseGoesToTheWindow)
 }
 
 // ---------------------------------------------------------------- the whole road
+
+// A program folder of the test's own with the run folder's assets linked in.
+class GameFolder {
+ public:
+  GameFolder() {
+    const char* run = std::getenv("KORVANE_RUN_DIR");
+    source = run ? run : "";
+    path = fs::temp_directory_path() / ("korvane-exit-" + std::to_string(::getpid()));
+    fs::remove_all(path);
+    fs::create_directories(path / "Layouts");
+    if (!source.empty())
+      for (const auto& entry : fs::directory_iterator(source)) {
+        std::string name = entry.path().filename().string();
+        if (entry.is_directory() && name != "Layouts") fs::create_directory_symlink(entry.path(), path / name);
+      }
+    savedFolder = plat::ProgramFolder();
+    plat::SetProgramFolder(path.string());
+  }
+  ~GameFolder() {
+    plat::SetProgramFolder(savedFolder);
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  bool HasAssets() const { return !source.empty() && fs::exists(fs::path(source) / "Tilesets"); }
+  std::string Read(const std::string& name) const {
+    std::string text;
+    plat::ReadFileBytes((path / name).string(), text);
+    return text;
+  }
+
+  std::string source;
+  fs::path path;
+  std::string savedFolder;
+};
 
 class WonGameTest : public ::testing::Test {
  protected:

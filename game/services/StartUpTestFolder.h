@@ -11,7 +11,7 @@
 
 #include "core/FrmMain.h"
 #include "core/FrmSprites.h"
-#include "core/GameTestFolder.h"
+#include "core/MainWindowTest.h"
 #include "core/ModLayout.h"
 #include "core/ModMainHooks.h"
 #include "editions/ModEditions.h"
@@ -30,10 +30,7 @@ class StartUpFolder : public ::testing::Test {
     if (!folder.HasAssets()) GTEST_SKIP() << "KORVANE_RUN_DIR holds no run folder";
     savedHooks = mainHooks;
     savedDisplay = displayServices;
-    std::string cells(kLayoutCellCount, '0');
-    for (int column : {1, 3, 5, 7}) cells[column - 1] = '1';
-    std::ofstream(folder.path / "Layouts" / "Tiny.lay", std::ios::binary)
-        << "Korvane 2.1\r\nTiny\r\n" << cells << "\r\n";
+    folder.WriteLayout("Tiny.lay", {{1, 1}, {3, 1}, {5, 1}, {7, 1}});
     ResetHiddenWindows();
     UseEdition(0);
     plat::SetCommandLine(0, nullptr);
@@ -89,22 +86,15 @@ class StartUpFolder : public ::testing::Test {
     return -1;
   }
 
-  // The text and title of the message box on top.
-  static std::pair<std::string, std::string> TopBox() {
-    plat::Form* box = plat::App::Get().TopModal();
-    if (!box) return {};
-    plat::Control* text = box->FindControl("lblMessage");
-    return {text ? text->Caption() : std::string(), box->Caption()};
-  }
-
   // The three stored fields of the automatic mode, as the file holds them
   // (the last field, 16 bits, follows them).
   std::string StoredAutoMode() const {
-    const std::string bytes = folder.Read(parameterFileName);
+    std::string bytes;
+    plat::ReadFileBytes((folder.Path() / parameterFileName).string(), bytes);
     return bytes.size() < 12 ? std::string() : bytes.substr(bytes.size() - 12, 10);
   }
 
-  GameFolder folder;
+  ProgramFolder folder;
   plat::Headless hl;
   MainWindowHooks savedHooks;
   DisplayServices savedDisplay;

@@ -65,12 +65,12 @@ TEST_F(ChangeVideoTest, KeepingStoresTheModeAsAutomaticOnlyWhenTheBoxIsTicked) {
 TEST_F(ChangeVideoTest, ARefusedModeIsToldAndLeavesOnlyTheRevert) {
   UseScreen(800);
   display->Refuse({1024, 768, 32, 75});
-  std::pair<std::string, std::string> box;
+  SeenBox box;
   bool keepShown = true, revertShown = false;
   int listAgain = 0;
   hl.Script({[&] { hl.Click(InitializeWindow().cmdOkInitialize); },
              [&] {
-               box = TopBox();
+               box = ReadOpenBox();
                hl.Key(plat::VK_RETURN);
              },
              [&] {
@@ -85,8 +85,10 @@ TEST_F(ChangeVideoTest, ARefusedModeIsToldAndLeavesOnlyTheRevert) {
              }});
   EXPECT_EQ(RunStartUp(), 0);
   EXPECT_EQ(hl.StepsLeft(), 0u);
-  EXPECT_EQ(box.first, "impossible change 1024x768 32 bpp @ 75 Hz");
-  EXPECT_EQ(box.second, "Error");
+  EXPECT_EQ(box.text, "impossible change 1024x768 32 bpp @ 75 Hz");
+  EXPECT_EQ(box.title, "Error");
+  EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+  EXPECT_TRUE(box.icon) << "the critical icon";
   EXPECT_FALSE(keepShown);
   EXPECT_TRUE(revertShown);
   EXPECT_EQ(listAgain, 4);

@@ -232,16 +232,20 @@ TEST_F(StartUpTest, AnAutomaticModeThatFailsFallsBackToTheList) {
       ASSERT_TRUE(SaveParameters());
       UseScreen(800);
       if (c.refuse) display->Refuse({1024, 768, 32, 75});
-      std::pair<std::string, std::string> box;
+      SeenBox box;
       if (c.message)
         hl.Script({[&] {
-          box = TopBox();
+          box = ReadOpenBox();
           hl.Key(plat::VK_RETURN);
         }});
       frmInitialize& w = InitializeWindow();
       w.Show();
       EXPECT_EQ(hl.StepsLeft(), 0u);
-      EXPECT_EQ(box.first, c.message ? "Hardware ERROR!!!" : "");
+      EXPECT_EQ(box.text, c.message ? "Hardware ERROR!!!" : "");
+      if (c.message) {
+        EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+        EXPECT_FALSE(box.icon);
+      }
       EXPECT_EQ(w.LstVideoModes.ListCount(), 4);
       EXPECT_TRUE(VideoControlsShown(w));
       EXPECT_LE(BottomOf(w.cmdOkInitialize), w.ScaleHeight());
@@ -296,7 +300,7 @@ TEST_F(StartUpTest, RevertingAHundredTimesKeepsOneWindowAtATime) {
 }
 
 TEST_F(StartUpTest, AMissingSkinDoesNotStopTheStart) {
-  std::filesystem::remove(folder.path / "Skins");
+  std::filesystem::remove(folder.Path() / "Skins");
   UseScreen(1280);
   frmInitialize& w = InitializeWindow();
   w.Show();
