@@ -123,12 +123,6 @@ class Backend {
   // get those instead of the composed screen.
   virtual bool ShowsDesktopWindows() const { return false; }
   virtual void PresentWindows(const std::vector<DesktopWindow>& windows) {}
-  // The form's desktop window full screen in the display mode nearest
-  // width x height; false when it has none or the display refused.
-  virtual bool EnterFullscreen(Form* form, int width, int height) { return false; }
-  virtual void LeaveFullscreen(Form* form) {}
-  // Index of the display the form's desktop window is on.
-  virtual int DisplayOf(Form* form) { return 0; }
   // Names the next present that shows changes in the present trace (the
   // start-up measurement); nothing without a trace.
   virtual void MarkNextPresent(const char* label) {}
@@ -219,6 +213,7 @@ class App {
     quitHandler_ = std::move(handler);
     quitForm_ = form;
   }
+  Form* QuitForm() const { return quitForm_; }
   // A close request of a form's window (desktop close button, painted close
   // box): the quit handler's form quits, a form with a close box gets
   // SC_CLOSE, others ignore it, as does a form below a modal one.

@@ -16,9 +16,11 @@
 #include <stdexcept>
 
 #include "platform/cp1252.h"
+#include "platform/display.h"
 #include "platform/ui_app.h"
 #include "platform/ui_fit.h"
 #include "platform/ui_window.h"
+
 namespace plat {
 
 namespace {
@@ -87,6 +89,7 @@ struct NativeWindow {
   bool decorationKnown = false;
   int decorationChecks = 0;
   bool fullscreen = false;
+  POINT want;  // where a centred window's content goes
   bool seen = false;
   bool redrawAll = true;
 };
@@ -115,6 +118,7 @@ class SdlBackend : public Backend {
   ~SdlBackend() override {
     if (trace_) std::fclose(trace_);
     SDL_StopTextInput();
+    SetDisplayWindow(nullptr);
     for (NativeWindow& n : windows_) SDL_DestroyWindow(n.window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
@@ -169,6 +173,7 @@ class SdlBackend : public Backend {
       Update(*n, w);
       if (trace_) Trace(w);
     }
+    ChooseDisplayWindow();
     for (NativeWindow& n : windows_) {
       if (!n.seen) SDL_DestroyWindow(n.window);
     }
@@ -176,37 +181,21 @@ class SdlBackend : public Backend {
                    windows_.end());
   }
 
-  bool EnterFullscreen(Form* form, int width, int height) override {
-    NativeWindow* n = Find(form);
-    if (!n) return false;
-    int display = std::max(0, SDL_GetWindowDisplayIndex(n->window));
-    SDL_DisplayMode want{};
-    want.w = width;
-    want.h = height;
-    SDL_DisplayMode mode{};
-    if (!SDL_GetClosestDisplayMode(display, &want, &mode)) return false;
-    if (SDL_SetWindowDisplayMode(n->window, &mode) != 0) return false;
-    if (SDL_SetWindowFullscreen(n->window, SDL_WINDOW_FULLSCREEN) != 0) return false;
-    n->fullscreen = true;
-    Fit(*n, RECT{0, 0, mode.w, mode.h});
-    return true;
-  }
-
-  void LeaveFullscreen(Form* form) override {
-    NativeWindow* n = Find(form);
-    if (!n || !n->fullscreen) return;
-    SDL_SetWindowFullscreen(n->window, 0);
-    n->fullscreen = false;
-    Fit(*n, Usable(*n));
-  }
-
-  int DisplayOf(Form* form) override {
-    NativeWindow* n = Find(form);
-    if (!n && !windows_.empty()) n = &windows_.front();
-    return n ? std::max(0, SDL_GetWindowDisplayIndex(n->window)) : 0;
-  }
-
  private:
+  // The display service's "game window" (its monitor is listed, it goes
+  // full screen at a mode switch): the main window, else the first one.
+  void ChooseDisplayWindow() {
+    NativeWindow* chosen = Find(App::Get().QuitForm());
+    for (NativeWindow& n : windows_) {
+      if (!chosen && n.seen && n.form) chosen = &n;
+    }
+    if (chosen && !chosen->seen) chosen = nullptr;
+    SDL_Window* window = chosen ? chosen->window : nullptr;
+    if (window == displayWindow_) return;
+    displayWindow_ = window;
+    SetDisplayWindow(window);
+  }
+
   NativeWindow* Find(Form* form) {
     for (NativeWindow& n : windows_) {
       if (n.form == form) return &n;
@@ -270,7 +259,9 @@ class SdlBackend : public Backend {
     n.decorated = w.decorated;
     n.centred = w.centred;
     n.decoration = w.decorated ? learned_ : Decoration{};
-    n.decorationKnown = !w.decorated || learnedKnown_;
+    // Each window learns its own frame: only once SDL knows it does a
+    // position name the content rather than the frame.
+    n.decorationKnown = !w.decorated;
     NativeWindow* owner = Find(w.owner);
     n.scale = w.form ? FitScale(w.content.Width(), w.content.Height(), n.decoration, Usable(n), Factor(n))
                      : (owner ? owner->scale : 1.0);
@@ -281,6 +272,7 @@ class SdlBackend : public Backend {
     if (!w.inTaskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
     if (!w.form) flags |= SDL_WINDOW_POPUP_MENU;
     n.title = w.title;
+    n.want = at;
     n.window = SDL_CreateWindow(Cp1252ToUtf8(w.title).c_str(), at.x, at.y, size.cx, size.cy, flags);
     if (!n.window) return nullptr;
     n.id = SDL_GetWindowID(n.window);
@@ -308,6 +300,7 @@ class SdlBackend : public Backend {
       SDL_SetWindowSize(n.window, size.cx, size.cy);
       if (n.centred || !n.form) {
         POINT at = Placement(n, size);
+        n.want = at;
         SDL_SetWindowPosition(n.window, at.x, at.y);
       }
     }
@@ -325,11 +318,14 @@ class SdlBackend : public Backend {
     if (top == 0 && left == 0 && bottom == 0 && right == 0) return;
     n.decorationKnown = true;
     learned_ = Decoration{left, top, right, bottom};
-    learnedKnown_ = true;
     bool same = n.decoration.left == left && n.decoration.top == top && n.decoration.right == right &&
                 n.decoration.bottom == bottom;
     n.decoration = learned_;
-    if (!same) Fit(n, Usable(n));
+    if (!same) {
+      Fit(n, Usable(n));
+    } else if (n.centred) {
+      SDL_SetWindowPosition(n.window, n.want.x, n.want.y);
+    }
   }
 
   void Update(NativeWindow& n, const DesktopWindow& w) {
@@ -460,11 +456,18 @@ class SdlBackend : public Backend {
           case SDL_WINDOWEVENT_EXPOSED:
             SDL_UpdateWindowSurface(n->window);
             return;
-          case SDL_WINDOWEVENT_SIZE_CHANGED:
-            // A new window surface: every window is drawn again.
+          case SDL_WINDOWEVENT_SIZE_CHANGED: {
+            // A new window surface: every window is drawn again. Full
+            // screen (a display-mode switch) shows the content centred.
+            bool fullscreen = (SDL_GetWindowFlags(n->window) & SDL_WINDOW_FULLSCREEN) != 0;
+            if (fullscreen != n->fullscreen) {
+              n->fullscreen = fullscreen;
+              Fit(*n, fullscreen ? RECT{0, 0, e.window.data1, e.window.data2} : Usable(*n));
+            }
             n->redrawAll = true;
             App::Get().Invalidate();
             return;
+          }
           case SDL_WINDOWEVENT_CLOSE:
             if (!n->form) return;
             out.kind = InputKind::Quit;
@@ -501,11 +504,11 @@ class SdlBackend : public Backend {
     std::fflush(trace_);
   }
 
+  SDL_Window* displayWindow_ = nullptr;
   std::FILE* trace_ = nullptr;
   std::string mark_;
   std::vector<NativeWindow> windows_;
   Decoration learned_ = kGuessedDecoration;
-  bool learnedKnown_ = false;
   Uint32 wakeEvent_ = 0;
   std::deque<InputEvent> pending_;
 };

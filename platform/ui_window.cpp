@@ -439,6 +439,7 @@ HDC Form::hDC() {
     dc_.Bind(&surface_);
     dc_.font = GetDefaultFont();
   }
+  dc_.onDisplay = true;
   App::Get().Damage(this, ClientRectOnScreen());
   return &dc_;
 }

@@ -21,13 +21,15 @@ program_folder "$build" "$run" "$game"
 cat >"$work/inner.sh" <<'INNER'
 set -euo pipefail
 source scripts/e2e-common.sh
+source scripts/lib-splash.sh
 run=$1; shots=$2; work=$3
 openbox >/dev/null 2>&1 &
 sleep 0.5
 "$run/KorvaneV2" >"$shots/desktop.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-win=$(window_of "$pid")
+# After the start-up splash, the main window opens by itself.
+win=$(wait_for_window_named 'KorvaneFX v2\.1')
 sleep 1.5
 # Absolute place of the content (xdotool's geometry counts the frame twice).
 info=$(xwininfo -id "$win")

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end: starts "Mahjong Oskelin" in a real window under a virtual X
-# display, clicks two matching free tiles with xdotool and checks on a
+# display, goes on from its start-up splash, clicks two matching free tiles with xdotool and checks on a
 # screenshot that they are gone.
 #
 # The game runs from a copy of the run folder whose Traditional layout is
@@ -69,13 +69,21 @@ set -euo pipefail
 source scripts/e2e-common.sh
 work=$1; shots=$2; shift 2
 regions=("$1" "$2"); bare=$3
-if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & sleep 0.5; fi
+source "$work/lib-splash.sh"
 "$work/run/Mahjong Oskelin" >"$shots/game.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
+# The start-up splash first: its Continue button opens the board.
+splash=$(wait_for_window_named "$splash_title")
+sleep 1
+read -r x y <<<"$(continue_point "$(splash_box "$splash" "$shots/splash.png")")"
+xdotool mousemove "$x" "$y"
+sleep 0.3
+xdotool click 1
+main=$(wait_for_window_named 'Mahjongg OSKELIN.*')
 # Maps content pixels of the game's window to the X display (the window may
 # be placed or scaled).
-eval "$(xdotool getwindowgeometry --shell "$(window_of "$pid")")"
+eval "$(xdotool getwindowgeometry --shell "$main")"
 to_x() { echo $(( X + $1 * WIDTH / 1018 )); }
 to_y() { echo $(( Y + $1 * HEIGHT / 743 )); }
 click_centre() {
@@ -101,6 +109,7 @@ import -window root "$shots/after.png"
 echo "$X $Y $WIDTH $HEIGHT" >"$shots/window.txt"
 INNER
 
+cp scripts/lib-splash.sh "$work/"
 r1=$(upper_region 4 4 2)
 r2=$(upper_region 21 4 2)
 bare="$(( board_x + 800 )) $(( board_y + 600 ))"

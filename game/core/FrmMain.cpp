@@ -23,6 +23,7 @@
 #include "editions/ModEditions.h"
 #include "platform/files.h"
 #include "platform/osversion.h"
+#include "services/frmInitialize.h"
 #include "services/ModLanguage.h"
 #include "services/ModParams.h"
 
@@ -228,6 +229,7 @@ void ShowDealError() {
 // ---------------------------------------------------------------- load
 
 void FrmMain::Form_Load() {
+  UnloadStartUpWindows();
   mainHooks.removeSystemMenuClose(*this);
   FitBaseWindowToScreen();
   inDesignEnvironment = kFalse;
