@@ -77,9 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   CheckValue(value);
   fuzz::PutFile(hallFamePath, text);
-  // The mahjongg game names its ranking by the current layout's description.
+  // The mahjongg game names its ranking by the current layout's description
+  // (kept apart from the memory game's rankings of the same name).
   parameters.layoutName = section;
-  CheckRanking(section, byLayoutName ? "" : section);
+  CheckRanking(byLayoutName ? MahjonggRankingSection(section) : section, byLayoutName ? "" : section);
 
   // A new record entered into this ranking: written, it reads back in rank order.
   if (save && plat::IniSectionNameOk(section)) {
