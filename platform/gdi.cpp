@@ -230,7 +230,17 @@ void IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
   dc->SetClipInSurface(c);
 }
 
+namespace {
+
+int (*displayCapsProvider)(int index) = nullptr;
+
+}  // namespace
+
+void SetDisplayCapsProvider(int (*provider)(int index)) { displayCapsProvider = provider; }
+
 int GetDeviceCaps(HDC dc, int index) {
+  const bool displayIndex = index == BITSPIXEL || index == HORZRES || index == VERTRES || index == VREFRESH;
+  if (displayIndex && displayCapsProvider && (!dc || dc->onDisplay)) return displayCapsProvider(index);
   switch (index) {
     case LOGPIXELSX:
     case LOGPIXELSY: return 96;

@@ -252,6 +252,7 @@ class Dc {
   int bkMode = OPAQUE;
   POINT brushOrg;    // local coordinates
   POINT currentPos;  // MoveToEx / LineTo
+  bool onDisplay = false;  // a window's context, not a memory bitmap's
 
  private:
   Surface* surface_ = nullptr;
@@ -287,9 +288,14 @@ bool SetBrushOrgEx(HDC dc, int x, int y, POINT* previous = nullptr);
 // Narrows the context's clip to a local rectangle.
 void IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
 
-enum DeviceCap : int { HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, LOGPIXELSX = 88, LOGPIXELSY = 90 };
-// LOGPIXELSX/Y are 96; BITSPIXEL 32; HORZRES/VERTRES the bound surface's size.
+enum DeviceCap : int { HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, LOGPIXELSX = 88, LOGPIXELSY = 90, VREFRESH = 116 };
+// LOGPIXELSX/Y are 96. A window's context (or none) answers BITSPIXEL,
+// HORZRES, VERTRES and VREFRESH with the display's current mode (display.h);
+// a memory context with 32 bits and its bound surface's size.
 int GetDeviceCaps(HDC dc, int index);
+// Installed by the display service: the current mode's value for one of the
+// four display indexes.
+void SetDisplayCapsProvider(int (*provider)(int index));
 
 // ---------------------------------------------------------------- raster operations
 

@@ -264,6 +264,8 @@ static HitResult HitTestScreen(const std::vector<Form*>& forms, const std::vecto
   return r;
 }
 
+Control* App::ControlAt(POINT screen) const { return HitTestScreen(forms_, modal_, screen).control; }
+
 static POINT LocalPoint(Control* c, Form* f, POINT screen) {
   if (c) {
     POINT o = c->ScreenOrigin();

@@ -179,6 +179,10 @@ class App {
 
   // Pointer position in screen pixels as last seen.
   POINT CursorPos() const { return cursor_; }
+  // The control a screen point falls on, as a press there would find it;
+  // nullptr over a form's bare area, its frame, no window, or a window that
+  // a modal one keeps from input.
+  Control* ControlAt(POINT screen) const;
 
   // ---- used by the window classes
   void AddForm(Form* form);

@@ -266,7 +266,11 @@ void CommandButton::Draw(Dc& dc) {
   int w = Width();
   int h = Height();
   RECT r{0, 0, w, h};
-  paint::FillSys(&dc, r, COLOR_BTNFACE);
+  if (props_.ownBackColor) {
+    paint::Fill(&dc, r, props_.backColor);
+  } else {
+    paint::FillSys(&dc, r, COLOR_BTNFACE);
+  }
   bool focused = HasFocus();
   if (pushed_) {
     paint::Frame(&dc, r, RGB(0, 0, 0));

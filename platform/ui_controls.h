@@ -181,6 +181,12 @@ class CommandButton : public Control {
   void SetCancel(bool v) { props_.isCancel = v; }
   Font& GetFont() { return props_.font; }
   void SetFont(const Font& f) { props_.font = f; Changed(); }
+  // A face of its own colour instead of the system's button face.
+  void SetBackColor(COLORREF c) {
+    props_.backColor = c;
+    props_.ownBackColor = true;
+    Changed();
+  }
 
   bool CanFocus() const override { return true; }
   void Draw(Dc& dc) override;
@@ -196,6 +202,8 @@ class CommandButton : public Control {
     bool isDefault = false;
     bool isCancel = false;
     Font font;
+    bool ownBackColor = false;
+    COLORREF backColor = 0;
   } props_;
   bool pushed_ = false;
 };

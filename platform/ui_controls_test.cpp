@@ -462,6 +462,23 @@ TEST(UiPixels, ControlsShowOnTheScreenInZOrderAndHiddenOnesDoNot) {
   EXPECT_EQ(pic.Canvas().At(2, 2), ColorToPixel(RGB(0, 128, 0)));
 }
 
+TEST(UiPixels, AButtonShowsTheSystemFaceOrAColourOfItsOwn) {
+  Headless hl;
+  Form frm;
+  frm.SetBorderStyle(BorderStyle::None);
+  frm.SetSize(100, 40);
+  CommandButton cmdPlain{&frm, "cmdPlain"};
+  CommandButton cmdOrange{&frm, "cmdOrange"};
+  cmdPlain.Move(0, 0, 40, 30);
+  cmdOrange.Move(50, 0, 40, 30);
+  cmdOrange.SetBackColor(RGB(255, 128, 0));
+  frm.Show();
+  Surface plain = hl.Capture(cmdPlain);
+  Surface orange = hl.Capture(cmdOrange);
+  EXPECT_EQ(plain.At(5, 20), ColorToPixel(GetSysColor(COLOR_BTNFACE)));
+  EXPECT_EQ(orange.At(5, 20), ColorToPixel(RGB(255, 128, 0)));
+}
+
 TEST(UiPictures, PictureFilesLoadIntoBoxesAndImagesAndFailuresLeaveThemAsTheyWere) {
   Headless hl;
   namespace fs = std::filesystem;

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/cp1252.h"
+#include "platform/display.h"
 #include "platform/ui_app.h"
 
 namespace plat {
@@ -81,6 +82,9 @@ class SdlBackend : public Backend {
     }
     window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE);
     if (!window_) throw std::runtime_error(std::string("SDL window: ") + SDL_GetError());
+    // The display service lists this window's monitor and makes this window
+    // fullscreen when the game switches the mode.
+    SetDisplayWindow(window_);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) throw std::runtime_error(std::string("SDL renderer: ") + SDL_GetError());
@@ -92,6 +96,7 @@ class SdlBackend : public Backend {
 
   ~SdlBackend() override {
     SDL_StopTextInput();
+    SetDisplayWindow(nullptr);
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

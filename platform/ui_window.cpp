@@ -423,6 +423,7 @@ HDC Form::hDC() {
     dc_.Bind(&surface_);
     dc_.font = GetDefaultFont();
   }
+  dc_.onDisplay = true;
   App::Get().Invalidate();
   return &dc_;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End-to-end: starts "Mahjong Oskelin" in a real window under a virtual X
-# display, clicks two matching free tiles with xdotool and checks on a
+# display, goes on from its start-up splash, clicks two matching free tiles with xdotool and checks on a
 # screenshot that they are gone.
 #
 # The game runs from a copy of the run folder whose Traditional layout is
@@ -75,13 +75,18 @@ cat >"$work/inner.sh" <<'INNER'
 set -euo pipefail
 work=$1; shots=$2; shift 2
 regions=("$1" "$2"); bare=$3
+source "$work/lib-splash.sh"
 "$work/run/Mahjong Oskelin" >"$shots/game.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-for _ in $(seq 1 100); do
-  xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1 && break
-  sleep 0.1
-done
+# The start-up splash first: its Continue button opens the board.
+splash=$(wait_for_window_named "$splash_title")
+sleep 1
+read -r x y <<<"$(continue_point "$(splash_box "$splash" "$shots/splash.png")")"
+xdotool mousemove "$x" "$y"
+sleep 0.3
+xdotool click 1
+wait_for_window_named 'Mahjongg OSKELIN.*' >/dev/null
 # Maps screen pixels of the game to the X display (the window may be placed
 # or scaled).
 eval "$(xdotool search --onlyvisible --pid "$pid" | head -n 1 | xargs xdotool getwindowgeometry --shell)"
@@ -110,6 +115,7 @@ import -window root "$shots/after.png"
 echo "$X $Y $WIDTH $HEIGHT" >"$shots/window.txt"
 INNER
 
+cp scripts/lib-splash.sh "$work/"
 r1=$(upper_region 4 4 2)
 r2=$(upper_region 21 4 2)
 bare="$(( board_x + 800 )) $(( board_y + 600 ))"

@@ -31,6 +31,7 @@ const std::vector<PictureSpec>& PictureSpecs() {
                    {{{0, 0, 81, 156}, {0, 157, 81, 156}}}, ""});
 
     v.push_back({"Skins/Wood.jpg", 256, 256, {}, {}, ""});
+    v.push_back({"Skins/Splash.jpg", 81, 97, {}, {}, ""});
     for (std::string b : {"Classic", "Ocean", "Sunset", "Grove", "Night"}) {
       v.push_back({"BackGrounds/" + b + ".jpg", 933, 677, {}, {}, ""});
       v.push_back({"BackGrounds/PREV" + b + ".jpg", 213, 153, {}, {}, ""});

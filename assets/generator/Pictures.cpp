@@ -1,4 +1,4 @@
-// Pictures copied whole: the wood skin, the board backgrounds with their
+// Pictures copied whole: the wood skin, the start-up splash, the board backgrounds with their
 // chooser previews, and the launcher's background and edition buttons.
 #include <algorithm>
 #include <cmath>
@@ -188,10 +188,29 @@ void WriteLauncher(const std::string& root) {
   for (const Edition& e : kEditions) WriteJpeg(root, std::string("Launcher/") + e.name + ".jpg", DrawEditionButton(e));
 }
 
+// The start-up splash of the themed editions: three tiles of the default
+// set stacked on a dark plate in a gold frame.
+Canvas DrawSplash() {
+  const int w = 81, h = 97;
+  Canvas c(w, h);
+  c.FillAll(VerticalGradient(0, h, Hex(0x1E3350), Hex(0x0A111C)));
+  const TileStyle& s = StyleNamed("WoodT");
+  const char* codes[] = {"W1", "D2", "D1"};
+  for (int i = 0; i < 3; ++i) {
+    Canvas face = DrawFace(s, codes[i][0], codes[i][1] - '0').Resized(36, 45);
+    int x = 10 + i * 12, y = 40 - i * 15;
+    c.Fill(RoundRectSdf(x - 3.0f, y + 3.0f, x + 34.0f, y + 48.0f, 2), Rgb(0, 0, 0, 0.4f));
+    c.CopyBlock(face, 0, 0, 36, 45, x, y);
+  }
+  c.Fill(RingSdf(RoundRectSdf(1.5f, 1.5f, w - 1.5f, h - 1.5f, 4), 1.0f), Hex(0xD4AF5A));
+  return c;
+}
+
 }  // namespace
 
 void WritePictures(const std::string& root) {
   WriteJpeg(root, "Skins/Wood.jpg", DrawWood());
+  WriteJpeg(root, "Skins/Splash.jpg", DrawSplash());
   WriteBackgrounds(root);
 }
 

@@ -10,6 +10,7 @@
 #include "core/ModBoardPaint.h"
 #include "core/ModClassic.h"
 #include "core/ModDeal.h"
+#include "core/ModDesigner.h"
 #include "core/ModGame.h"
 #include "core/ModHooks.h"
 #include "core/ModLayout.h"
@@ -22,6 +23,7 @@
 #include "editions/ModEditions.h"
 #include "platform/files.h"
 #include "platform/osversion.h"
+#include "services/frmInitialize.h"
 #include "services/ModLanguage.h"
 #include "services/ModParams.h"
 
@@ -227,6 +229,7 @@ void ShowDealError() {
 // ---------------------------------------------------------------- load
 
 void FrmMain::Form_Load() {
+  UnloadStartUpWindows();
   mainHooks.removeSystemMenuClose(*this);
   FitBaseWindowToScreen();
   inDesignEnvironment = kFalse;
@@ -420,8 +423,10 @@ void FrmMain::imgTile_MouseMove(int index, int, int, int, int) {
   hoverLayer = cell.layer;
 }
 
-// In the memory game the highlight stays on the last tile the pointer was over.
-void FrmMain::PicMain_MouseMove(int, int, int, int) {
+// In the memory game the highlight stays on the last tile the pointer was
+// over; in the designer the pointer marks the cell where a press acts.
+void FrmMain::PicMain_MouseMove(int, int, int x, int y) {
+  if (gameMode == 0) SetDesignCursor(x, y);
   if (gameMode == 1) hoverActive = kFalse;
 }
 

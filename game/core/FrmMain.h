@@ -217,6 +217,14 @@ class FrmMain : public plat::Form {
                        const std::function<void(plat::MenuItem&, const std::string&)>& setUp);
   void SetDesignerLabelsVisible(Flag visible);
   void LeaveDesigner();
+  // The designer's steps (FrmMainDesigner.cpp).
+  void EnterDesigner();
+  void ExitDesigner();
+  bool PlayChosenLayout(bool leavesDesigner);
+  bool SaveDesignInPlace();
+  bool SaveDesignAs();
+  bool SaveDesignForPlay();
+  void StartDesignedGame();
   // The memory game's tile click (after the click's common first steps) and
   // its game tick.
   void MemoryTileClicked(const BoardCell& cell, int index);

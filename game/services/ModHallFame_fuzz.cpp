@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckValue(value);
   fuzz::PutFile(hallFamePath, text);
   // The mahjongg game names its ranking by the current layout's description
-  // (kept apart from the memory game's rankings of the same name).
+  // (set apart from the memory game's rankings).
   parameters.layoutName = section;
   CheckRanking(byLayoutName ? MahjonggRankingSection(section) : section, byLayoutName ? "" : section);
 
