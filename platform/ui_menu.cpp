@@ -668,6 +668,10 @@ void App::OpenMenuBarItem(Form* form, MenuItem* item) {
   MenuPopup* raw = popup.get();
   OpenPopup(std::move(popup));
   form->openMenu = item;
+  // The pointer's moves go to the drop-down while it is open, so the bar
+  // would show this item hot after it closes; the next move over the bar
+  // sets it again.
+  form->SetHotMenu(nullptr);
   raw->OpenLevel(item, POINT{r.left, r.bottom});
   if (ActivePopup() == raw && raw->Empty()) ClosePopup();
 }

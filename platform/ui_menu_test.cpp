@@ -341,5 +341,28 @@ TEST(UiMenu, MenuBreaksStartColumnsAndAFullBarWrapsOntoAnotherRow) {
   EXPECT_EQ(hl.Screen().At(help.left + 5, help.top + 5), ColorToPixel(RGB(frm.mnuHelp.Id() % 256, 0, 0)));
 }
 
+
+TEST(UiMenu, ABarItemIsNoLongerHotOnceItsDropDownHasRunAnItem) {
+  Headless hl;
+  FrmMenus frm;
+  frm.Show();
+  SetWindowLong(&frm, GWL_WNDPROC, reinterpret_cast<intptr_t>(&CALLBACK_Sized));
+  frm.mnuGame.SetOwnerDraw(true);
+  RECT game = frm.MenuBarItemRect(&frm.mnuGame);
+  auto barPixel = [&] { return hl.Screen().At(game.left + 5, game.top + 5); };
+  hl.MoveTo(game.left + 5, game.top + 5);
+  hl.Pump();
+  ASSERT_EQ(barPixel(), ColorToPixel(RGB(frm.mnuGame.Id() % 256, 0, 255)));
+  hl.ClickAt(game.left + 5, game.top + 5);
+  hl.Pump();
+  // The pointer goes down into the drop-down and picks "Pista".
+  POINT pista = DropDownPoint(frm, POINT{game.left, game.bottom}, {18, 8, 18, 18}, 3);
+  hl.MoveTo(pista.x, pista.y);
+  hl.ClickAt(pista.x, pista.y);
+  hl.Pump();
+  EXPECT_EQ(frm.log, (std::vector<std::string>{"open:game", "game:3"}));
+  EXPECT_EQ(barPixel(), ColorToPixel(RGB(frm.mnuGame.Id() % 256, 0, 0)));
+}
+
 }  // namespace
 }  // namespace plat
