@@ -520,13 +520,20 @@ TEST(UiDesktopWindows, CloseRequestsGoToEachWindowsOwnClosePath) {
   EXPECT_EQ(MsgBox("Really?", vbYesNo, "Quit?"), vbYes);
 }
 
+// The main window with a Game menu of two items.
+class FrmDeskMenus : public FrmDeskMain {
+ public:
+  MenuItem mnuNew{&mnuGame, "mnuNew"};
+  MenuItem mnuQuit{&mnuGame, "mnuQuit"};
+  FrmDeskMenus() {
+    mnuNew.SetCaption("&New");
+    mnuQuit.SetCaption("&Quit");
+  }
+};
+
 TEST(UiDesktopWindows, ADropDownIsABorderlessWindowOfItsOwnShownWhole) {
   Headless hl;
-  FrmDeskMain main;
-  MenuItem mnuNew(&main.mnuGame, "mnuNew");
-  mnuNew.SetCaption("&New");
-  MenuItem mnuQuit(&main.mnuGame, "mnuQuit");
-  mnuQuit.SetCaption("&Quit");
+  FrmDeskMenus main;
   main.SetSize(160, 60);  // the drop-down is taller than the window
   main.Show();
   App::Get().OpenMenuBarItem(&main, &main.mnuGame);
@@ -545,12 +552,8 @@ TEST(UiDesktopWindows, ADropDownIsABorderlessWindowOfItsOwnShownWhole) {
 
 TEST(UiDesktopWindows, BesideASubmenuTheDropDownWindowShowsTheWindowBelow) {
   Headless hl;
-  FrmDeskMain main;
-  MenuItem mnuNew(&main.mnuGame, "mnuNew");
-  mnuNew.SetCaption("&New");
-  MenuItem mnuQuit(&main.mnuGame, "mnuQuit");
-  mnuQuit.SetCaption("&Quit");
-  ControlArray<MenuItem> mnuKinds(&mnuNew, "mnuKinds");
+  FrmDeskMenus main;
+  ControlArray<MenuItem> mnuKinds(&main.mnuNew, "mnuKinds");
   for (int i = 0; i < 6; ++i) mnuKinds.Create(i).SetCaption("Kind of game " + std::to_string(i));
   main.SetBackColor(RGB(0, 90, 0));
   main.Show();

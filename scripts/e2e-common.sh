@@ -1,4 +1,6 @@
-# Shared by the end-to-end scripts and the desktop measurement; sourced.
+# Shared by the end-to-end scripts and the desktop measurement; sourced
+# (with the start-up splash's helpers).
+source "$(dirname "${BASH_SOURCE[0]}")/lib-splash.sh"
 
 # require_tools NAME TOOL...: ends the script (exit 0, "skipped") when a
 # tool is missing.
@@ -13,11 +15,13 @@ require_tools() {
   done
 }
 
-# program_folder BUILD RUN EXECUTABLE: RUN becomes a program folder of its
-# own (links to the run folder's assets, no settings or records, a copy of
-# the executable), so the settings the game writes stay there.
+# program_folder BUILD EXECUTABLE: $run ($work/run) becomes a program
+# folder of its own (links to the run folder's assets, no settings or
+# records, a copy of the executable), so the settings the game writes stay
+# there.
 program_folder() {
-  local build=$1 run=$2 exe=$3 entry
+  local build=$1 exe=$2 entry
+  run="$work/run"
   mkdir -p "$run"
   for entry in "$build"/run/*; do
     case "$(basename "$entry")" in *.prm | *.ini) continue ;; esac

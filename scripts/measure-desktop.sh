@@ -15,13 +15,11 @@ game="$build/run/Mahjong Oskelin"
 source scripts/e2e-common.sh
 require_tools measure-desktop xvfb-run xdotool openbox
 start_e2e measure-desktop "$game" "$build"
-run="$work/run"
-program_folder "$build" "$run" "$game"
+program_folder "$build" "$game"
 
 cat >"$work/one.sh" <<'ONE'
 set -euo pipefail
 source scripts/e2e-common.sh
-source scripts/lib-splash.sh
 run=$1; trace=$2
 openbox >/dev/null 2>&1 &
 sleep 0.5

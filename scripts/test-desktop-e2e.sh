@@ -15,13 +15,11 @@ game="$build/run/KorvaneV2"
 source scripts/e2e-common.sh
 require_tools test-desktop-e2e xvfb-run xdotool xprop xwininfo openbox import convert
 start_e2e test-desktop-e2e "$game" "$build"
-run="$work/run"
-program_folder "$build" "$run" "$game"
+program_folder "$build" "$game"
 
 cat >"$work/inner.sh" <<'INNER'
 set -euo pipefail
 source scripts/e2e-common.sh
-source scripts/lib-splash.sh
 run=$1; shots=$2; work=$3
 openbox >/dev/null 2>&1 &
 sleep 0.5
