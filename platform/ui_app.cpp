@@ -24,6 +24,17 @@ App& App::Get() {
 
 App::App() {}
 
+// The desktop windows normally go at the end of the loop. A backend still
+// open here means the process is ending from inside the window system's
+// library (Xlib ends it when a window was destroyed behind its back):
+// calling back into it would hang, so the system takes the windows down.
+App::~App() {
+  if (backend_ && !backend_->IsHeadless()) {
+    static Backend* const leftToTheSystem = backend_.release();
+    (void)leftToTheSystem;
+  }
+}
+
 void App::SetBackend(std::unique_ptr<Backend> backend) {
   backend_ = std::move(backend);
   implicitBackend_ = false;
@@ -867,6 +878,8 @@ int RunProgram(const std::function<void()>& start) {
     code = end.exitCode;
   }
   app.Reset();
+  // The desktop windows and the window system's connection go with the loop.
+  if (!app.backend().IsHeadless()) app.SetBackend(nullptr);
   return code;
 }
 

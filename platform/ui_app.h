@@ -264,6 +264,7 @@ class App {
 
  private:
   App();
+  ~App();
   bool ProcessPending();
   void ProcessInput(const InputEvent& event);
   void RouteMouse(const InputEvent& event);

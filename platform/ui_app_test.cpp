@@ -1,6 +1,9 @@
 // The loop: timers, modal windows, unloading, End, DoEvents, quit requests.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -273,6 +276,51 @@ TEST(UiLoop, RunProgramReturnsWhenTheLastWindowUnloads) {
   hl.Script({[&] { hl.Click(frm.cmdEnd); }});
   EXPECT_EQ(RunProgram([&] { frm.Show(); }), 0);
   EXPECT_FALSE(frm.IsLoaded());
+}
+
+// A desktop backend that tells when it is closed; closing it may end the
+// process, as a window system whose connection is broken would hang it.
+class FakeDesktopBackend : public Backend {
+ public:
+  std::function<void()> closed;
+  ~FakeDesktopBackend() override {
+    if (closed) closed();
+  }
+  uint64_t NowMs() override { return ++now_; }
+  bool PollEvent(InputEvent&) override { return false; }
+  void WaitEvent(int) override {}
+  void Wake() override {}
+  void Delay(int) override {}
+  void Present(const Surface&) override {}
+  void SetTitle(const std::string&) override {}
+  bool IsHeadless() const override { return false; }
+  bool ShowsDesktopWindows() const override { return true; }
+
+ private:
+  uint64_t now_ = 0;
+};
+
+TEST(UiLoop, TheDesktopWindowsCloseWithTheLoopAndNeverAtAnExitFromInsideTheWindowSystem) {
+  // The end of the loop closes the desktop backend.
+  App::Get().Reset();
+  bool closed = false;
+  auto desktop = std::make_unique<FakeDesktopBackend>();
+  desktop->closed = [&] { closed = true; };
+  App::Get().SetBackend(std::move(desktop));
+  EXPECT_EQ(RunProgram([] { End(3); }), 3);
+  EXPECT_TRUE(closed);
+  EXPECT_FALSE(App::Get().HasBackend());
+
+  // A process ended while the windows are up (Xlib ends it when a window
+  // was destroyed from outside) ends without calling back into them.
+  EXPECT_EXIT(
+      {
+        auto open = std::make_unique<FakeDesktopBackend>();
+        open->closed = [] { std::_Exit(9); };
+        App::Get().SetBackend(std::move(open));
+        std::exit(1);
+      },
+      ::testing::ExitedWithCode(1), "");
 }
 
 TEST(UiLoop, WaitingWithoutScriptedInputThrowsInsteadOfHanging) {
