@@ -367,9 +367,18 @@ struct OpNotCopy {
   static uint32_t Apply(uint32_t, uint32_t s) { return ~s & 0xFFFFFF; }
 };
 
+// Eight pixels a step, so the compiler turns each step into a few vector
+// instructions; the rest one by one. Rows of one call never overlap (an
+// overlapping blit reads a copy of its source first).
 template <class Op>
-void Combine(uint32_t* d, const uint32_t* s, int n) {
-  for (int i = 0; i < n; ++i) d[i] = Op::Apply(d[i], s[i]);
+void Combine(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint32_t* dd = d + i;
+    const uint32_t* ss = s + i;
+    for (int k = 0; k < 8; ++k) dd[k] = Op::Apply(dd[k], ss[k]);
+  }
+  for (; i < n; ++i) d[i] = Op::Apply(d[i], s[i]);
 }
 
 using RowFn = void (*)(uint32_t*, const uint32_t*, int);
