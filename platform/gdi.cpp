@@ -54,6 +54,19 @@ RECT DifferingRect(const Surface& a, const Surface& b, const RECT& area) {
   return RECT{left, top, right, bottom};
 }
 
+void AddRect(std::vector<RECT>& rects, const RECT& r, size_t max) {
+  for (const RECT& held : rects) {
+    if (IntersectRects(held, r) == r) return;
+  }
+  if (rects.size() >= max) {
+    RECT all = r;
+    for (const RECT& held : rects) all = UnionRects(all, held);
+    rects.assign(1, all);
+    return;
+  }
+  rects.push_back(r);
+}
+
 bool PtInRect(const RECT& r, POINT p) {
   return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
@@ -74,6 +87,10 @@ void Surface::Resize(int w, int h, uint32_t pixel) {
   width = std::max(0, w);
   height = std::max(0, h);
   pixels.assign(static_cast<size_t>(width) * height, pixel & 0xFFFFFF);
+}
+
+void Surface::MarkWritten(const RECT& r) {
+  if (!r.IsEmpty()) AddRect(written, r, 8);
 }
 
 void Surface::Fill(uint32_t pixel) { std::fill(pixels.begin(), pixels.end(), pixel & 0xFFFFFF); }
@@ -299,6 +316,7 @@ int Mod(int a, int m) {
 // Fills a rectangle given in surface coordinates, already clipped.
 void FillSurfaceRect(Dc& dc, const RECT& r, const Brush& brush) {
   Surface& s = *dc.surface();
+  if (brush.kind != BrushKind::Null) s.MarkWritten(r);
   if (brush.kind == BrushKind::Solid) {
     uint32_t p = ColorToPixel(brush.color);
     for (int y = r.top; y < r.bottom; ++y) std::fill(s.Row(y) + r.left, s.Row(y) + r.right, p);
@@ -332,6 +350,7 @@ RECT ToSurface(const Dc& dc, RECT r) {
 void FillLocal(Dc& dc, const RECT& local, uint32_t pixel) {
   RECT r = ToSurface(dc, local);
   Surface& s = *dc.surface();
+  s.MarkWritten(r);
   for (int y = r.top; y < r.bottom; ++y) std::fill(s.Row(y) + r.left, s.Row(y) + r.right, pixel);
 }
 
@@ -403,6 +422,7 @@ bool DestinationOnly(HDC dst, int x, int y, int w, int h, uint32_t rop) {
   RECT r = ToSurface(*dst, RECT{x, y, x + w, y + h});
   if (r.IsEmpty()) return true;
   Surface& s = *dst->surface();
+  if (rop != PATCOPY) s.MarkWritten(r);
   switch (rop) {
     case PATCOPY:
       if (dst->brush) FillSurfaceRect(*dst, r, *dst->brush);
@@ -433,6 +453,7 @@ void BlitSurface(Surface& dst, const RECT& dstClip, int dx, int dy, int w, int h
   OffsetRect(s, dx - sx, dy - sy);  // readable source in destination space
   d = IntersectRects(d, s);
   if (d.IsEmpty()) return;
+  dst.MarkWritten(d);
   int n = d.Width();
   int offX = sx - dx, offY = sy - dy;
   bool same = &dst == &src;
@@ -552,6 +573,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
   POINT s{x + dc->origin().x, y + dc->origin().y};
   if (!PtInRect(dc->clip(), s)) return CLR_INVALID;
   dc->surface()->At(s.x, s.y) = ColorToPixel(color & 0xFFFFFF);
+  dc->surface()->MarkWritten(RECT{s.x, s.y, s.x + 1, s.y + 1});
   return color & 0xFFFFFF;
 }
 
