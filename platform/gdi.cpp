@@ -386,11 +386,11 @@ struct OpNotCopy {
   static uint32_t Apply(uint32_t, uint32_t s) { return ~s & 0xFFFFFF; }
 };
 
-// Eight pixels a step, so the compiler turns each step into a few vector
-// instructions; the rest one by one. Rows of one call never overlap (an
-// overlapping blit reads a copy of its source first).
+// One row, eight pixels a step, so the compiler turns each step into a few
+// vector instructions; the rest one by one. The rows of one call never
+// overlap (an overlapping blit reads a copy of its source first).
 template <class Op>
-void Combine(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+void CombineRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     uint32_t* dd = d + i;
@@ -400,9 +400,15 @@ void Combine(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
   for (; i < n; ++i) d[i] = Op::Apply(d[i], s[i]);
 }
 
-using RowFn = void (*)(uint32_t*, const uint32_t*, int);
+// n x rows pixels; each pointer steps by its surface's width a row.
+template <class Op>
+void Combine(uint32_t* d, int dStride, const uint32_t* s, int sStride, int n, int rows) {
+  for (int y = 0; y < rows; ++y, d += dStride, s += sStride) CombineRow<Op>(d, s, n);
+}
 
-RowFn RowFunction(uint32_t rop) {
+using RectFn = void (*)(uint32_t*, int, const uint32_t*, int, int, int);
+
+RectFn RectFunction(uint32_t rop) {
   switch (rop) {
     case SRCAND: return Combine<OpAnd>;
     case SRCPAINT: return Combine<OpPaint>;
@@ -468,7 +474,8 @@ void BlitSurface(Surface& dst, const RECT& dstClip, int dx, int dy, int w, int h
     }
     return;
   }
-  RowFn fn = RowFunction(rop);
+  RectFn fn = RectFunction(rop);
+  uint32_t* to = dst.Row(d.top) + d.left;
   if (same) {
     RECT sr = d;
     OffsetRect(sr, offX, offY);
@@ -477,11 +484,11 @@ void BlitSurface(Surface& dst, const RECT& dstClip, int dx, int dy, int w, int h
       Surface copy(n, d.Height());
       for (int y = 0; y < d.Height(); ++y)
         std::memcpy(copy.Row(y), src.Row(sr.top + y) + sr.left, n * sizeof(uint32_t));
-      for (int y = 0; y < d.Height(); ++y) fn(dst.Row(d.top + y) + d.left, copy.Row(y), n);
+      fn(to, dst.width, copy.Row(0), n, n, d.Height());
       return;
     }
   }
-  for (int y = d.top; y < d.bottom; ++y) fn(dst.Row(y) + d.left, src.Row(y + offY) + d.left + offX, n);
+  fn(to, dst.width, src.Row(d.top + offY) + d.left + offX, src.width, n, d.Height());
 }
 
 bool KnownRop(uint32_t rop) {
