@@ -587,12 +587,16 @@ class FrmDeskTick : public Form {
   }
 };
 
+void ShowBlackBoard(FrmDeskTick& frm) {
+  frm.Show();
+  BitBlt(frm.picBoard.hDC(), 0, 0, 200, 150, nullptr, 0, 0, BLACKNESS);
+}
+
 TEST(UiDesktopWindows, DamageIsWhatChangedAndNothingWhenNothingDid) {
   Headless hl;
   FrmDeskTick frm;
-  frm.Show();
+  ShowBlackBoard(frm);
   App& app = App::Get();
-  BitBlt(frm.picBoard.hDC(), 0, 0, 200, 150, nullptr, 0, 0, BLACKNESS);
   ASSERT_EQ(app.ComposeDesktopWindows()[0].damage, (std::vector<RECT>{RECT{0, 0, 300, 200}}));
   // A tick that sets the same caption and moves nothing.
   frm.lblClock.SetCaption("00:00");
@@ -633,9 +637,8 @@ TEST(UiDesktopWindows, DamageIsWhatChangedAndNothingWhenNothingDid) {
 TEST(UiDesktopWindows, EveryRoutineDrawingOnAPictureShowsWhereItWrote) {
   Headless hl;
   FrmDeskTick frm;
-  frm.Show();
+  ShowBlackBoard(frm);
   App& app = App::Get();
-  BitBlt(frm.picBoard.hDC(), 0, 0, 200, 150, nullptr, 0, 0, BLACKNESS);
   app.ComposeDesktopWindows();
   struct Case {
     const char* name;

@@ -505,15 +505,19 @@ void DealShippedTraditionalBoard() {
   plat::SetProgramFolder("");
 }
 
-TEST_F(BoardPaintTest, RendersADealtTraditionalBoard) {
-  ASSERT_NO_FATAL_FAILURE(DealShippedTraditionalBoard());
-  std::string run = RunFolder();
+void PaintWithLabelsAndAFreeTileSelected() {
   parameters.showNumbers = kTrue;
   PaintPlayBoard();
   ASSERT_GT(freeCodes.size(), 1u);
   selActive = kTrue;
   selCol = freeCols[1], selRow = freeRows[1], selLayer = freeLayers[1];
   PaintPlayBoard();
+}
+
+TEST_F(BoardPaintTest, RendersADealtTraditionalBoard) {
+  ASSERT_NO_FATAL_FAILURE(DealShippedTraditionalBoard());
+  std::string run = RunFolder();
+  ASSERT_NO_FATAL_FAILURE(PaintWithLabelsAndAFreeTileSelected());
   EXPECT_EQ(paintTally, 144);
   EXPECT_GT(movesAvailable, 0);
   for (size_t i = 1; i < freeCodes.size(); ++i)
@@ -545,12 +549,7 @@ void DrawPixelByPixel(plat::Surface& to, int x, int y, int w, int h, const plat:
 // masks, bodies, faces, labels and highlight laid down one by one give it.
 TEST_F(BoardPaintTest, FullBoardEqualsTheTilesLaidDownPixelByPixel) {
   ASSERT_NO_FATAL_FAILURE(DealShippedTraditionalBoard());
-  parameters.showNumbers = kTrue;
-  PaintPlayBoard();
-  ASSERT_GT(freeCodes.size(), 1u);
-  selActive = kTrue;
-  selCol = freeCols[1], selRow = freeRows[1], selLayer = freeLayers[1];
-  PaintPlayBoard();
+  ASSERT_NO_FATAL_FAILURE(PaintWithLabelsAndAFreeTileSelected());
 
   FrmSprites& s = SpritesWindow();
   const plat::Surface& shadow = s.PicShadow.Canvas();
