@@ -54,6 +54,19 @@ RECT DifferingRect(const Surface& a, const Surface& b, const RECT& area) {
   return RECT{left, top, right, bottom};
 }
 
+void AddRect(std::vector<RECT>& rects, const RECT& r, size_t max) {
+  for (const RECT& held : rects) {
+    if (IntersectRects(held, r) == r) return;
+  }
+  if (rects.size() >= max) {
+    RECT all = r;
+    for (const RECT& held : rects) all = UnionRects(all, held);
+    rects.assign(1, all);
+    return;
+  }
+  rects.push_back(r);
+}
+
 bool PtInRect(const RECT& r, POINT p) {
   return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
@@ -74,6 +87,10 @@ void Surface::Resize(int w, int h, uint32_t pixel) {
   width = std::max(0, w);
   height = std::max(0, h);
   pixels.assign(static_cast<size_t>(width) * height, pixel & 0xFFFFFF);
+}
+
+void Surface::MarkWritten(const RECT& r) {
+  if (!r.IsEmpty()) AddRect(written, r, 8);
 }
 
 void Surface::Fill(uint32_t pixel) { std::fill(pixels.begin(), pixels.end(), pixel & 0xFFFFFF); }
@@ -299,6 +316,7 @@ int Mod(int a, int m) {
 // Fills a rectangle given in surface coordinates, already clipped.
 void FillSurfaceRect(Dc& dc, const RECT& r, const Brush& brush) {
   Surface& s = *dc.surface();
+  if (brush.kind != BrushKind::Null) s.MarkWritten(r);
   if (brush.kind == BrushKind::Solid) {
     uint32_t p = ColorToPixel(brush.color);
     for (int y = r.top; y < r.bottom; ++y) std::fill(s.Row(y) + r.left, s.Row(y) + r.right, p);
@@ -332,6 +350,7 @@ RECT ToSurface(const Dc& dc, RECT r) {
 void FillLocal(Dc& dc, const RECT& local, uint32_t pixel) {
   RECT r = ToSurface(dc, local);
   Surface& s = *dc.surface();
+  s.MarkWritten(r);
   for (int y = r.top; y < r.bottom; ++y) std::fill(s.Row(y) + r.left, s.Row(y) + r.right, pixel);
 }
 
@@ -367,14 +386,29 @@ struct OpNotCopy {
   static uint32_t Apply(uint32_t, uint32_t s) { return ~s & 0xFFFFFF; }
 };
 
+// One row, eight pixels a step, so the compiler turns each step into a few
+// vector instructions; the rest one by one. The rows of one call never
+// overlap (an overlapping blit reads a copy of its source first).
 template <class Op>
-void Combine(uint32_t* d, const uint32_t* s, int n) {
-  for (int i = 0; i < n; ++i) d[i] = Op::Apply(d[i], s[i]);
+void CombineRow(uint32_t* __restrict d, const uint32_t* __restrict s, int n) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint32_t* dd = d + i;
+    const uint32_t* ss = s + i;
+    for (int k = 0; k < 8; ++k) dd[k] = Op::Apply(dd[k], ss[k]);
+  }
+  for (; i < n; ++i) d[i] = Op::Apply(d[i], s[i]);
 }
 
-using RowFn = void (*)(uint32_t*, const uint32_t*, int);
+// n x rows pixels; each pointer steps by its surface's width a row.
+template <class Op>
+void Combine(uint32_t* d, int dStride, const uint32_t* s, int sStride, int n, int rows) {
+  for (int y = 0; y < rows; ++y, d += dStride, s += sStride) CombineRow<Op>(d, s, n);
+}
 
-RowFn RowFunction(uint32_t rop) {
+using RectFn = void (*)(uint32_t*, int, const uint32_t*, int, int, int);
+
+RectFn RectFunction(uint32_t rop) {
   switch (rop) {
     case SRCAND: return Combine<OpAnd>;
     case SRCPAINT: return Combine<OpPaint>;
@@ -394,6 +428,7 @@ bool DestinationOnly(HDC dst, int x, int y, int w, int h, uint32_t rop) {
   RECT r = ToSurface(*dst, RECT{x, y, x + w, y + h});
   if (r.IsEmpty()) return true;
   Surface& s = *dst->surface();
+  if (rop != PATCOPY) s.MarkWritten(r);
   switch (rop) {
     case PATCOPY:
       if (dst->brush) FillSurfaceRect(*dst, r, *dst->brush);
@@ -424,6 +459,7 @@ void BlitSurface(Surface& dst, const RECT& dstClip, int dx, int dy, int w, int h
   OffsetRect(s, dx - sx, dy - sy);  // readable source in destination space
   d = IntersectRects(d, s);
   if (d.IsEmpty()) return;
+  dst.MarkWritten(d);
   int n = d.Width();
   int offX = sx - dx, offY = sy - dy;
   bool same = &dst == &src;
@@ -438,7 +474,8 @@ void BlitSurface(Surface& dst, const RECT& dstClip, int dx, int dy, int w, int h
     }
     return;
   }
-  RowFn fn = RowFunction(rop);
+  RectFn fn = RectFunction(rop);
+  uint32_t* to = dst.Row(d.top) + d.left;
   if (same) {
     RECT sr = d;
     OffsetRect(sr, offX, offY);
@@ -447,11 +484,11 @@ void BlitSurface(Surface& dst, const RECT& dstClip, int dx, int dy, int w, int h
       Surface copy(n, d.Height());
       for (int y = 0; y < d.Height(); ++y)
         std::memcpy(copy.Row(y), src.Row(sr.top + y) + sr.left, n * sizeof(uint32_t));
-      for (int y = 0; y < d.Height(); ++y) fn(dst.Row(d.top + y) + d.left, copy.Row(y), n);
+      fn(to, dst.width, copy.Row(0), n, n, d.Height());
       return;
     }
   }
-  for (int y = d.top; y < d.bottom; ++y) fn(dst.Row(y) + d.left, src.Row(y + offY) + d.left + offX, n);
+  fn(to, dst.width, src.Row(d.top + offY) + d.left + offX, src.width, n, d.Height());
 }
 
 bool KnownRop(uint32_t rop) {
@@ -543,6 +580,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
   POINT s{x + dc->origin().x, y + dc->origin().y};
   if (!PtInRect(dc->clip(), s)) return CLR_INVALID;
   dc->surface()->At(s.x, s.y) = ColorToPixel(color & 0xFFFFFF);
+  dc->surface()->MarkWritten(RECT{s.x, s.y, s.x + 1, s.y + 1});
   return color & 0xFFFFFF;
 }
 

@@ -60,6 +60,9 @@ bool operator==(const RECT& a, const RECT& b);
 RECT IntersectRects(const RECT& a, const RECT& b);  // empty result is {0,0,0,0}
 // The smallest rectangle holding both; an empty one adds nothing.
 RECT UnionRects(const RECT& a, const RECT& b);
+// Adds r to a short list: nothing when one of them already holds it; past
+// max entries the list becomes the one rectangle holding them all.
+void AddRect(std::vector<RECT>& rects, const RECT& r, size_t max);
 bool PtInRect(const RECT& r, POINT p);
 void OffsetRect(RECT& r, int dx, int dy);
 void InflateRect(RECT& r, int dx, int dy);
@@ -83,6 +86,10 @@ struct Surface {
   // Unchecked access; callers stay inside 0..width-1, 0..height-1.
   uint32_t& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  // Where drawing through a context wrote (an empty rectangle adds
+  // nothing), so the presenter looks only there; a few rectangles at most.
+  std::vector<RECT> written;
+  void MarkWritten(const RECT& r);
   bool operator==(const Surface& o) const {
     return width == o.width && height == o.height && pixels == o.pixels;
   }

@@ -55,6 +55,38 @@ TEST(GdiBitBlt, EachRopCombinesPerChannel) {
   EXPECT_FALSE(BitBlt(nullptr, 0, 0, 1, 1, &dd, 0, 0, SRCCOPY));
 }
 
+// Rows are combined several pixels a step: every width and start, whole
+// steps and the pixels left over, against the rule pixel by pixel.
+TEST(GdiBitBlt, CombiningRopsMatchThePerPixelRuleAtEveryWidth) {
+  auto rule = [](uint32_t rop, uint32_t d, uint32_t s) -> uint32_t {
+    switch (rop) {
+      case SRCAND: return d & s;
+      case SRCPAINT: return d | s;
+      case SRCINVERT: return d ^ s;
+      case MERGEPAINT: return (d | ~s) & 0xFFFFFF;
+      default: return ~s & 0xFFFFFF;  // NOTSRCCOPY
+    }
+  };
+  Surface src = Numbered(40, 3);
+  for (uint32_t rop : {SRCAND, SRCPAINT, SRCINVERT, MERGEPAINT, NOTSRCCOPY}) {
+    for (int w = 0; w <= 27; ++w) {
+      for (int x = 0; x <= 3; ++x) {
+        Surface dst(40, 3);
+        for (size_t i = 0; i < dst.pixels.size(); ++i) dst.pixels[i] = static_cast<uint32_t>(i * 0x2F1D3B) & 0xFFFFFF;
+        Surface expected = dst;
+        for (int y = 0; y < 2; ++y)
+          for (int i = 0; i < w; ++i) {
+            uint32_t& d = expected.At(x + i, y + 1);
+            d = rule(rop, d, src.At(5 + i, y));
+          }
+        Dc dd(dst);
+        BitBlt(&dd, x, 1, w, 2, src, 5, 0, rop);
+        EXPECT_EQ(dst, expected) << "rop " << std::hex << rop << std::dec << " width " << w << " at " << x;
+      }
+    }
+  }
+}
+
 TEST(GdiBitBlt, MaskThenSpriteDrawsOnlyTheShape) {
   // Mask: white keeps the target, black is covered. Sprite: black where
   // transparent.

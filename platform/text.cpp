@@ -243,6 +243,7 @@ void BlendPixel(uint32_t& d, uint32_t color, unsigned a) {
 
 void FillSolid(Surface& s, const RECT& clip, RECT r, uint32_t pixel) {
   r = IntersectRects(r, clip);
+  s.MarkWritten(r);
   for (int y = r.top; y < r.bottom; ++y) std::fill(s.Row(y) + r.left, s.Row(y) + r.right, pixel);
 }
 
@@ -263,6 +264,7 @@ void DrawLine(Dc& dc, const FontObject& font, int x, int y, const TextLine& line
     const Glyph& g = face.Get(static_cast<unsigned char>(line.text[i]));
     int gx = pen + g.left, gy = baseline - g.top;
     RECT box = IntersectRects(RECT{gx, gy, gx + g.width, gy + g.rows}, clip);
+    s.MarkWritten(box);
     for (int yy = box.top; yy < box.bottom; ++yy) {
       const uint8_t* cov = g.coverage.data() + static_cast<size_t>(yy - gy) * g.width - gx;
       uint32_t* row = s.Row(yy);
@@ -553,6 +555,7 @@ bool DrawStateBitmap(HDC dc, const Surface& bitmap, int x, int y, int cx, int cy
   const uint32_t colors[2] = {ColorToPixel(GetSysColor(COLOR_3DHILIGHT)), ColorToPixel(GetSysColor(COLOR_3DSHADOW))};
   for (int pass = 0; pass < 2; ++pass) {
     int ox = dc->origin().x + x + offsets[pass], oy = dc->origin().y + y + offsets[pass];
+    s.MarkWritten(IntersectRects(RECT{ox, oy, ox + cx, oy + cy}, clip));
     for (int py = 0; py < cy; ++py) {
       for (int px = 0; px < cx; ++px) {
         POINT p{ox + px, oy + py};

@@ -133,35 +133,31 @@ void App::Damage(Form* form, const RECT& screenRect) {
     damage_.emplace_back(form, std::vector<RECT>());
     rects = &damage_.back().second;
   }
-  for (RECT& r : *rects) {
-    if (IntersectRects(r, screenRect) == screenRect) return;  // already inside
-  }
-  if (rects->size() >= kMaxDamageRects) {
-    RECT all = screenRect;
-    for (const RECT& r : *rects) all = UnionRects(all, r);
-    rects->assign(1, all);
-    return;
-  }
-  rects->push_back(screenRect);
+  AddRect(*rects, screenRect, kMaxDamageRects);
 }
 
-void App::ImageDrawn(PictureBox* box) {
+void App::ImageDrawn(PictureBox* box, bool onlyThroughContext) {
   dirty_ = true;
   for (DrawnImage& e : images_) {
     if (e.box == box) {
       e.pending = true;
+      e.whole = e.whole || !onlyThroughContext;
       return;
     }
   }
-  images_.push_back(DrawnImage{box, Surface(), true});
+  images_.push_back(DrawnImage{box, Surface(), true, true});
 }
 
-// The game copies whole boards to change a few tiles (and the pause screen
-// to move one block): what shows changes only where the pixels do.
+// The game copies whole boards to change a few tiles: what shows changes
+// only where the pixels do. An image drawn on only through its context is
+// looked at only where the context wrote.
 void App::DamageDrawnImages() {
   for (DrawnImage& e : images_) {
     if (!e.pending) continue;
     e.pending = false;
+    bool whole = e.whole;
+    e.whole = false;
+    std::vector<RECT> written = e.box->TakeWritten();
     Form* form = e.box->GetForm();
     bool shows = form && form->IsVisible();
     for (Control* c = e.box; c && shows; c = c->Container()) shows = c->Visible();
@@ -174,18 +170,21 @@ void App::DamageDrawnImages() {
     POINT o = e.box->ScreenOrigin();
     o.x += e.box->BorderWidth();
     o.y += e.box->BorderWidth();
-    RECT changed = inner;
-    if (e.shown.width == inner.right && e.shown.height == inner.bottom) {
-      changed = DifferingRect(image, e.shown, inner);
-    } else {
+    if (e.shown.width != inner.right || e.shown.height != inner.bottom) {
       e.shown.Resize(inner.right, inner.bottom);
+      written.assign(1, inner);
+    } else if (whole) {
+      written.assign(1, inner);
     }
-    if (changed.IsEmpty()) continue;
-    Dc dc(e.shown);
-    BitBlt(&dc, changed.left, changed.top, changed.Width(), changed.Height(), image, changed.left, changed.top,
-           SRCCOPY);
-    OffsetRect(changed, o.x, o.y);
-    Damage(form, changed);
+    for (const RECT& area : written) {
+      RECT changed = DifferingRect(image, e.shown, IntersectRects(area, inner));
+      if (changed.IsEmpty()) continue;
+      Dc dc(e.shown);
+      BitBlt(&dc, changed.left, changed.top, changed.Width(), changed.Height(), image, changed.left, changed.top,
+             SRCCOPY);
+      OffsetRect(changed, o.x, o.y);
+      Damage(form, changed);
+    }
   }
 }
 

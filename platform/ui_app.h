@@ -233,7 +233,9 @@ class App {
   void Damage(Form* form, const RECT& screenRect);
   // A picture box's image was handed out for drawing: the next compose
   // shows what differs from what it last showed of it.
-  void ImageDrawn(PictureBox* box);
+  // onlyThroughContext: every pixel that changed was drawn through the
+  // image's context, which marks where it writes.
+  void ImageDrawn(PictureBox* box, bool onlyThroughContext = false);
 
   // Pointer position in screen pixels as last seen.
   POINT CursorPos() const { return cursor_; }
@@ -304,6 +306,7 @@ class App {
     PictureBox* box = nullptr;
     Surface shown;
     bool pending = false;
+    bool whole = true;  // pixels may have changed anywhere
   };
   std::list<DrawnImage> images_;
 

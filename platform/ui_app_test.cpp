@@ -633,12 +633,16 @@ class FrmDeskTick : public Form {
   }
 };
 
+void ShowBlackBoard(FrmDeskTick& frm) {
+  frm.Show();
+  BitBlt(frm.picBoard.hDC(), 0, 0, 200, 150, nullptr, 0, 0, BLACKNESS);
+}
+
 TEST(UiDesktopWindows, DamageIsWhatChangedAndNothingWhenNothingDid) {
   Headless hl;
   FrmDeskTick frm;
-  frm.Show();
+  ShowBlackBoard(frm);
   App& app = App::Get();
-  BitBlt(frm.picBoard.hDC(), 0, 0, 200, 150, nullptr, 0, 0, BLACKNESS);
   ASSERT_EQ(app.ComposeDesktopWindows()[0].damage, (std::vector<RECT>{RECT{0, 0, 300, 200}}));
   // A tick that sets the same caption and moves nothing.
   frm.lblClock.SetCaption("00:00");
@@ -672,6 +676,72 @@ TEST(UiDesktopWindows, DamageIsWhatChangedAndNothingWhenNothingDid) {
   BitBlt(frm.picBoard.hDC(), 20, 30, 10, 5, nullptr, 0, 0, WHITENESS);
   frm.picBoard.Refresh();
   EXPECT_TRUE(app.ComposeDesktopWindows()[0].damage.empty());
+}
+
+// Drawn on through its context, a picture is looked at only where the
+// context wrote, by whatever routine; its image handed out, everywhere.
+TEST(UiDesktopWindows, EveryRoutineDrawingOnAPictureShowsWhereItWrote) {
+  Headless hl;
+  FrmDeskTick frm;
+  ShowBlackBoard(frm);
+  App& app = App::Get();
+  app.ComposeDesktopWindows();
+  struct Case {
+    const char* name;
+    std::function<void(HDC)> draw;
+    RECT damage;
+  };
+  Surface sprite(6, 4, 0x123456);
+  const Case cases[] = {
+      {"copy", [&](HDC dc) { BitBlt(dc, 10, 10, 6, 4, sprite, 0, 0, SRCCOPY); }, RECT{10, 10, 16, 14}},
+      {"or", [&](HDC dc) { BitBlt(dc, 30, 10, 6, 4, sprite, 0, 0, SRCPAINT); }, RECT{30, 10, 36, 14}},
+      {"whiteness", [](HDC dc) { BitBlt(dc, 50, 10, 3, 3, nullptr, 0, 0, WHITENESS); }, RECT{50, 10, 53, 13}},
+      {"fill", [](HDC dc) { FillRect(dc, RECT{60, 20, 64, 22}, GetStockBrush(WHITE_BRUSH)); }, RECT{60, 20, 64, 22}},
+      {"pixel", [](HDC dc) { SetPixel(dc, 70, 30, RGB(255, 0, 0)); }, RECT{70, 30, 71, 31}},
+      {"line",
+       [](HDC dc) {
+         SelectObject(dc, GetStockPen(WHITE_PEN));
+         MoveToEx(dc, 80, 40);
+         LineTo(dc, 84, 40);
+       },
+       RECT{80, 40, 84, 41}},
+      {"edge",
+       [](HDC dc) {
+         RECT r{90, 50, 100, 60};
+         DrawEdge(dc, &r, BDR_RAISEDINNER, BF_TOPLEFT);
+       },
+       RECT{90, 50, 100, 60}},
+  };
+  auto damaged = [](const DesktopWindow& w) {
+    RECT all{};
+    for (const RECT& r : w.damage) all = UnionRects(all, r);
+    return all;
+  };
+  for (const Case& c : cases) {
+    c.draw(frm.picBoard.hDC());
+    std::vector<DesktopWindow> windows = app.ComposeDesktopWindows();
+    EXPECT_EQ(damaged(windows[0]), c.damage) << c.name;
+    ExpectSameAsScreen(hl, windows[0]);
+  }
+  // Text: inside the line it was written on, and shown as drawn.
+  HDC dc = frm.picBoard.hDC();
+  SetTextColor(dc, RGB(255, 255, 255));
+  SetBkMode(dc, TRANSPARENT);
+  TextOut(dc, 20, 100, "Pause");
+  std::vector<DesktopWindow> windows = app.ComposeDesktopWindows();
+  RECT text = damaged(windows[0]);
+  EXPECT_TRUE(text.left >= 20 && text.top >= 100 && text.right <= 80 && text.bottom <= 125 && !text.IsEmpty());
+  ExpectSameAsScreen(hl, windows[0]);
+  // Two places written apart: two places looked at.
+  HDC board = frm.picBoard.hDC();
+  BitBlt(board, 0, 0, 4, 4, nullptr, 0, 0, WHITENESS);
+  BitBlt(board, 190, 140, 4, 4, nullptr, 0, 0, WHITENESS);
+  EXPECT_EQ(app.ComposeDesktopWindows()[0].damage, (std::vector<RECT>{RECT{0, 0, 4, 4}, RECT{190, 140, 194, 144}}));
+  // A pixel set straight in the image: found wherever it is.
+  frm.picBoard.Canvas().At(150, 120) = 0xABCDEF;
+  windows = app.ComposeDesktopWindows();
+  EXPECT_EQ(windows[0].damage, (std::vector<RECT>{RECT{150, 120, 151, 121}}));
+  EXPECT_EQ(windows[0].pixels->At(150, 120), 0xABCDEFu);
 }
 
 }  // namespace

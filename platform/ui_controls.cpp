@@ -105,7 +105,7 @@ void PictureBox::SetBackColor(COLORREF c) {
 
 HDC PictureBox::hDC() {
   ++version_;
-  App::Get().ImageDrawn(this);
+  App::Get().ImageDrawn(this, true);
   return &dc_;
 }
 
@@ -119,7 +119,7 @@ void PictureBox::Cls() { FitImage(true); }
 
 void PictureBox::Refresh() {
   if (!props_.autoRedraw) FirePaint();
-  App::Get().ImageDrawn(this);
+  App::Get().ImageDrawn(this, true);
 }
 
 void PictureBox::FirePaint() {
@@ -177,6 +177,7 @@ void Image::Draw(Dc& dc) {
   POINT o = dc.origin();
   Surface* s = dc.surface();
   uint32_t key = static_cast<uint32_t>(props_.transparent);
+  s->MarkWritten(IntersectRects(clip, RECT{o.x, o.y, o.x + pic->width, o.y + pic->height}));
   for (int y = std::max(clip.top, o.y); y < std::min(clip.bottom, o.y + pic->height); ++y) {
     for (int x = std::max(clip.left, o.x); x < std::min(clip.right, o.x + pic->width); ++x) {
       uint32_t p = pic->At(x - o.x, y - o.y);

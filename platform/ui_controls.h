@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -61,6 +62,8 @@ class PictureBox : public Control {
   // Grows whenever the image may have changed (a context or the image
   // handed out, a picture set, a new size): an equal count, equal pixels.
   uint64_t Version() const { return version_; }
+  // Where drawing through the context wrote since the last call.
+  std::vector<RECT> TakeWritten() { return std::exchange(image_.written, {}); }
   // A copy of the kept image as a picture (VB's Image property).
   Picture Snapshot() const { return std::make_shared<const Surface>(image_); }
   // Back to the picture on the back colour.

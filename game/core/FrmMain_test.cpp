@@ -522,6 +522,34 @@ TEST_F(MainWindowTest, PauseFreezesTheClockAndResumeGoesOnFromIt) {
   EXPECT_EQ(elapsedSeconds, 66);
 }
 
+// Each pass of the pause screen leaves the board showing the crumbled work
+// buffer, also after something else drew on the board between two passes.
+TEST_F(MainWindowTest, EachPauseScreenPassShowsTheWholeCrumbledBoard) {
+  FrmMain& frm = StartThemedEdition();
+  auto wrongPixels = [&] {
+    const plat::Surface& board = frm.PicMain.Canvas();
+    const plat::Surface& work = WorkWindow().PicWork.Canvas();
+    int wrong = 0;
+    for (int y = 0; y < boardHeight; ++y)
+      for (int x = 0; x < boardWidth; ++x) wrong += board.At(x, y) != work.At(x, y);
+    return wrong;
+  };
+  plat::Surface before = frm.PicMain.Canvas();
+  std::vector<std::function<void()>> steps;
+  for (int pass = 0; pass < 4; ++pass) steps.push_back([&] { EXPECT_EQ(wrongPixels(), 0); });
+  steps.push_back([&] {
+    EXPECT_FALSE(frm.PicMain.Canvas() == before) << "the board crumbles";
+    frm.PicMain.Canvas().Fill(0x00FF00);
+  });
+  steps.push_back([&] { EXPECT_EQ(wrongPixels(), 0) << "drawn over between passes"; });
+  steps.push_back([&] { EXPECT_EQ(wrongPixels(), 0); });
+  steps.push_back([&] { hl_.Click(frm.lblToolPause(0)); });
+  hl_.Script(steps);
+  hl_.Click(frm.lblToolPause(0));
+  hl_.Pump();
+  EXPECT_EQ(frm.gamePaused, kFalse);
+}
+
 TEST_F(MainWindowTest, ANewGameEndsThePauseAndAFailedOneResumesThePausedGame) {
   FrmMain& frm = StartThemedEdition();
   Tick(3000);

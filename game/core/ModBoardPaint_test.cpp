@@ -487,7 +487,8 @@ TEST_F(BoardPaintTest, StatusLineOfTheGameAndOfTheDesigner) {
 
 // Deals the shipped Traditional layout and draws it with the shipped
 // pictures, for a person to look at: <build>/board-traditional.png.
-TEST_F(BoardPaintTest, RendersADealtTraditionalBoard) {
+// The shipped pictures and a fixed deal of the shipped Traditional layout.
+void DealShippedTraditionalBoard() {
   std::string run = RunFolder();
   ASSERT_FALSE(run.empty());
   plat::SetProgramFolder(run);
@@ -502,13 +503,21 @@ TEST_F(BoardPaintTest, RendersADealtTraditionalBoard) {
   plat::SeedRandomForTests(7);
   ASSERT_EQ(DealTiles(), kTrue);
   plat::SetProgramFolder("");
+}
 
+void PaintWithLabelsAndAFreeTileSelected() {
   parameters.showNumbers = kTrue;
   PaintPlayBoard();
   ASSERT_GT(freeCodes.size(), 1u);
   selActive = kTrue;
   selCol = freeCols[1], selRow = freeRows[1], selLayer = freeLayers[1];
   PaintPlayBoard();
+}
+
+TEST_F(BoardPaintTest, RendersADealtTraditionalBoard) {
+  ASSERT_NO_FATAL_FAILURE(DealShippedTraditionalBoard());
+  std::string run = RunFolder();
+  ASSERT_NO_FATAL_FAILURE(PaintWithLabelsAndAFreeTileSelected());
   EXPECT_EQ(paintTally, 144);
   EXPECT_GT(movesAvailable, 0);
   for (size_t i = 1; i < freeCodes.size(); ++i)
@@ -518,6 +527,60 @@ TEST_F(BoardPaintTest, RendersADealtTraditionalBoard) {
   // The whole window around it, as the screen shows it.
   frm_->Show();
   EXPECT_TRUE(plat::SavePng(hl_.Screen(), run + "/../board-window.png"));
+}
+
+// One picture drawn on another pixel by pixel, without the raster
+// operations: '&' ANDs, '|' ORs, anything else copies. Pixels outside
+// either picture are left alone.
+void DrawPixelByPixel(plat::Surface& to, int x, int y, int w, int h, const plat::Surface& from, int fromX, int fromY,
+                      char how) {
+  for (int j = 0; j < h; ++j)
+    for (int i = 0; i < w; ++i) {
+      int tx = x + i, ty = y + j, fx = fromX + i, fy = fromY + j;
+      if (tx < 0 || ty < 0 || tx >= to.width || ty >= to.height) continue;
+      if (fx < 0 || fy < 0 || fx >= from.width || fy >= from.height) continue;
+      uint32_t f = from.At(fx, fy);
+      uint32_t& t = to.At(tx, ty);
+      t = how == '&' ? (t & f) : how == '|' ? (t | f) : f;
+    }
+}
+
+// A full board with labels and a selected tile: every pixel as the
+// masks, bodies, faces, labels and highlight laid down one by one give it.
+TEST_F(BoardPaintTest, FullBoardEqualsTheTilesLaidDownPixelByPixel) {
+  ASSERT_NO_FATAL_FAILURE(DealShippedTraditionalBoard());
+  ASSERT_NO_FATAL_FAILURE(PaintWithLabelsAndAFreeTileSelected());
+
+  FrmSprites& s = SpritesWindow();
+  const plat::Surface& shadow = s.PicShadow.Canvas();
+  const plat::Surface& faces = s.PicTileSet.Canvas();
+  const plat::Surface& numbers = s.PicNumbers.Canvas();
+  plat::Surface expected = WorkWindow().PicWork.Canvas();
+  DrawPixelByPixel(expected, 0, 0, boardWidth, boardHeight, CleanWindow().PicClean.Canvas(), 0, 0, '=');
+  for (int layer = 1; layer <= kTopLayer; ++layer)
+    for (const BoardCell& cell : PaintOrder()) {
+      if (boardGrid[cell.col][cell.row][layer] != 1) continue;
+      const std::string& code = tileCodeGrid[cell.col][cell.row][layer];
+      plat::POINT at = TileFaceCorner(cell.col, cell.row, layer);
+      DrawPixelByPixel(expected, at.x - kLayerDepth, at.y, kBodyWidth, kBodyHeight, shadow, 0, kBodyHeight, '&');
+      DrawPixelByPixel(expected, at.x - kLayerDepth, at.y, kBodyWidth, kBodyHeight, shadow,
+                       kBodyWidth * (layer - 1), 0, '|');
+      plat::POINT face = FaceSheetPosition(code, kFaceWidth, kFaceHeight);
+      DrawPixelByPixel(expected, at.x, at.y, kFaceWidth, kFaceHeight, faces, face.x, face.y, '=');
+      int digit = code.size() > 1 && code[1] >= '0' && code[1] <= '9' ? code[1] - '0' : 0;
+      int label = NumberLabelIndex(code.substr(0, 1), digit);
+      DrawPixelByPixel(expected, at.x + 2, at.y + 2, 20, 8, numbers, label * 21 + 1, 1, '&');
+      if (cell.col == selCol && cell.row == selRow && layer == selLayer)
+        DrawPixelByPixel(expected, at.x, at.y, kFaceWidth, kFaceHeight, s.PicSel.Canvas(), 0, 0, '&');
+    }
+  const plat::Surface& work = WorkWindow().PicWork.Canvas();
+  EXPECT_EQ(paintTally, 144);
+  EXPECT_TRUE(work == expected);
+  const plat::Surface& board = frm_->PicMain.Canvas();
+  int wrong = 0;
+  for (int y = 0; y < boardHeight; ++y)
+    for (int x = 0; x < boardWidth; ++x) wrong += board.At(x, y) != expected.At(x, y);
+  EXPECT_EQ(wrong, 0) << "pixels of the shown board that differ";
 }
 
 }  // namespace

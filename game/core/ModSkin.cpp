@@ -130,22 +130,62 @@ void CrumbleBoardOnce(const PauseBlock& block) {
   plat::BitBlt(work, block.x + block.dx, block.y + block.dy, kPauseBlockSize, kPauseBlockSize, work, block.x,
                block.y, plat::SRCCOPY);
   const plat::Surface& pause = SpritesWindow().PicPause.Canvas();
-  plat::BitBlt(work, kPauseSpriteLeft, kPauseSpriteTop, 360, 52, pause, 0, 53, plat::SRCAND);
-  plat::BitBlt(work, kPauseSpriteLeft, kPauseSpriteTop, 360, 52, pause, 0, 0, plat::SRCPAINT);
+  plat::BitBlt(work, kPauseSpriteLeft, kPauseSpriteTop, kPauseSpriteWidth, kPauseSpriteHeight, pause, 0, 53,
+               plat::SRCAND);
+  plat::BitBlt(work, kPauseSpriteLeft, kPauseSpriteTop, kPauseSpriteWidth, kPauseSpriteHeight, pause, 0, 0,
+               plat::SRCPAINT);
 }
+
+namespace {
+
+// The versions of the work buffer and the board after a pass showed the
+// one on the other: while they stand, the two agree.
+struct ShownPass {
+  uint64_t work = 0;
+  uint64_t board = 0;
+  bool operator==(const ShownPass&) const = default;
+};
+
+ShownPass CurrentPass() {
+  return ShownPass{WorkWindow().PicWork.Version(), MainWindow().PicMain.Version()};
+}
+
+// Copies the crumbled work buffer onto the board. When the two agreed
+// before the pass, only the moved block and the sprite can differ, so only
+// they are copied; the board ends the same either way.
+void ShowCrumbledBoard(const PauseBlock& block, bool agreedBefore) {
+  const plat::RECT board{0, 0, boardWidth, boardHeight};
+  std::vector<plat::RECT> areas{board};
+  if (agreedBefore) {
+    int bx = block.x + block.dx, by = block.y + block.dy;
+    plat::RECT moved{bx, by, bx + kPauseBlockSize, by + kPauseBlockSize};
+    plat::RECT sprite{kPauseSpriteLeft, kPauseSpriteTop, kPauseSpriteLeft + kPauseSpriteWidth,
+                      kPauseSpriteTop + kPauseSpriteHeight};
+    areas = {plat::IntersectRects(moved, board), plat::IntersectRects(sprite, board)};
+  }
+  const plat::Surface& work = WorkWindow().PicWork.Canvas();
+  plat::HDC shown = MainWindow().PicMain.hDC();
+  for (const plat::RECT& r : areas)
+    plat::BitBlt(shown, r.left, r.top, r.Width(), r.Height(), work, r.left, r.top, plat::SRCCOPY);
+}
+
+}  // namespace
 
 void RunPauseScreen() {
   FrmMain& main = MainWindow();
   plat::Randomize();
   plat::BitBlt(WorkWindow().PicWork.hDC(), 0, 0, boardWidth, boardHeight, main.PicMain.Canvas(), 0, 0, plat::SRCCOPY);
+  ShownPass last;
   while (main.gamePaused == kTrue && main.IsLoaded()) {
     double u1 = plat::Rnd();
     double u2 = plat::Rnd();
     double u3 = plat::Rnd();
     double u4 = plat::Rnd();
-    CrumbleBoardOnce(PauseBlockFrom(main.PicMain.ScaleWidth(), main.PicMain.ScaleHeight(), u1, u2, u3, u4));
-    plat::BitBlt(main.PicMain.hDC(), 0, 0, boardWidth, boardHeight, WorkWindow().PicWork.Canvas(), 0, 0,
-                 plat::SRCCOPY);
+    bool agreed = CurrentPass() == last;
+    PauseBlock block = PauseBlockFrom(main.PicMain.ScaleWidth(), main.PicMain.ScaleHeight(), u1, u2, u3, u4);
+    CrumbleBoardOnce(block);
+    ShowCrumbledBoard(block, agreed);
+    last = CurrentPass();
     // One pass per short wait keeps the board crumbling slowly without
     // holding a core, while clicks and timers still get through.
     plat::DoEvents();

@@ -73,6 +73,8 @@ struct PauseBlock {
 constexpr int kPauseBlockSize = 128;
 constexpr int kPauseSpriteLeft = 40;
 constexpr int kPauseSpriteTop = 40;
+constexpr int kPauseSpriteWidth = 360;
+constexpr int kPauseSpriteHeight = 52;
 // Milliseconds one pass of the pause screen lasts at least.
 constexpr int kPausePassMs = 25;
 
