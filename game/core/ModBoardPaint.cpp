@@ -89,13 +89,26 @@ bool IsCell(const BoardCell& cell, int column, int row, int layer) {
   return cell.col == column && cell.row == row && cell.layer == layer;
 }
 
-// The body of a tile of the layer: mask ANDed, then the layer's body ORed.
-void DrawTileBody(int x, int y, int layer, int bodyHeight, int bodyWidth, int depth) {
-  FrmSprites& sprites = SpritesWindow();
+// One rectangle of a tile body, given in the body's own coordinates: mask
+// ANDed, then the layer's body ORed.
+void DrawTileBodyPart(int left, int top, int layer, int bodyHeight, int bodyWidth, plat::RECT part) {
+  int w = part.right - part.left, h = part.bottom - part.top;
+  if (w <= 0 || h <= 0) return;
   plat::HDC work = WorkWindow().PicWork.hDC();
-  plat::HDC shadow = sprites.PicShadow.hDC();
-  BitBlt(work, x - depth, y, bodyWidth, bodyHeight, shadow, 0, bodyHeight, SRCAND);
-  BitBlt(work, x - depth, y, bodyWidth, bodyHeight, shadow, bodyWidth * layer - bodyWidth, 0, SRCPAINT);
+  plat::HDC shadow = SpritesWindow().PicShadow.hDC();
+  int x = left + part.left, y = top + part.top;
+  BitBlt(work, x, y, w, h, shadow, part.left, bodyHeight + part.top, SRCAND);
+  BitBlt(work, x, y, w, h, shadow, bodyWidth * layer - bodyWidth + part.left, part.top, SRCPAINT);
+}
+
+// The body of a tile of the layer, drawn only where the face that is copied
+// over it next (at x, y) leaves it showing: the pixels under the face would
+// be overwritten anyway, and they are most of the body.
+void DrawTileBody(int x, int y, int layer, int bodyHeight, int bodyWidth, int depth, int faceWidth, int faceHeight) {
+  const int left = x - depth;
+  DrawTileBodyPart(left, y, layer, bodyHeight, bodyWidth, {0, 0, depth, bodyHeight});
+  DrawTileBodyPart(left, y, layer, bodyHeight, bodyWidth, {depth, faceHeight, bodyWidth, bodyHeight});
+  DrawTileBodyPart(left, y, layer, bodyHeight, bodyWidth, {depth + faceWidth, 0, bodyWidth, faceHeight});
 }
 
 }  // namespace
@@ -201,14 +214,14 @@ void DrawTileFace(int x, int y, int layer, const std::string& code, int faceHeig
                   int bodyWidth, int depth, Flag decoy) {
   FrmSprites& sprites = SpritesWindow();
   plat::POINT face = FaceSheetPosition(code, faceWidth, faceHeight);
-  DrawTileBody(x, y, layer, bodyHeight, bodyWidth, depth);
+  DrawTileBody(x, y, layer, bodyHeight, bodyWidth, depth, faceWidth, faceHeight);
   plat::PictureBox& sheet = decoy ? sprites.PicTileSetMemoryExtreme : sprites.PicTileSet;
   BitBlt(WorkWindow().PicWork.hDC(), x, y, faceWidth, faceHeight, sheet.hDC(), face.x, face.y, SRCCOPY);
   if (parameters.showNumbers) DrawTileNumber(x + 2, y + 2, code.substr(0, 1), CodeDigit(code));
 }
 
 void DrawTileBack(int x, int y, int layer, int faceHeight, int faceWidth, int bodyHeight, int bodyWidth, int depth) {
-  DrawTileBody(x, y, layer, bodyHeight, bodyWidth, depth);
+  DrawTileBody(x, y, layer, bodyHeight, bodyWidth, depth, faceWidth, faceHeight);
   BitBlt(WorkWindow().PicWork.hDC(), x, y, faceWidth, faceHeight, SpritesWindow().PicBackTileSet.hDC(), 0, 0,
          SRCCOPY);
 }
