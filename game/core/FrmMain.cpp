@@ -104,12 +104,9 @@ bool LoadCurrentLayout(const BoardSnapshot& snapshot) {
   return LoadCurrentLayout(snapshot);
 }
 
-// Reads the layout of a new game. The current mahjongg layout gives way to
-// the default one when it cannot be read; any other board (the memory game's)
-// must load as it is, or the deal error says so. False, with the board as in
-// the snapshot, when there is nothing to deal.
-bool LoadLayoutForDeal(const std::string& fileName, const BoardSnapshot& snapshot) {
-  if (plat::EqualsNoCase(fileName, parameters.layoutFile)) return LoadCurrentLayout(snapshot);
+// Reads a board that must load as it is (the memory game's); false, with the
+// board as in the snapshot and the deal error told, when it cannot.
+bool LoadBoardFile(const std::string& fileName, const BoardSnapshot& snapshot) {
   if (LoadLayoutFile(fileName) && tileCount > 0) return true;
   RestoreSnapshot(snapshot);
   dealError = 1;
@@ -117,21 +114,14 @@ bool LoadLayoutForDeal(const std::string& fileName, const BoardSnapshot& snapsho
   return false;
 }
 
-// Loads a layout and deals it for the game mode; on failure shows why and
+// Deals the board just loaded for the game mode; on failure shows why and
 // puts the board, the counters and the game mode back as they were.
-bool LoadAndDeal(const std::string& fileName, int32_t mode) {
-  auto snapshot = std::make_unique<BoardSnapshot>();
-  TakeSnapshot(*snapshot);
-  int32_t previousMode = gameMode;
-  if (!LoadLayoutForDeal(fileName, *snapshot)) {
-    RestoreSnapshot(*snapshot);
-    return false;
-  }
+bool DealLoadedBoard(const BoardSnapshot& snapshot, int32_t previousMode, int32_t mode) {
   // The ranking panel that a successful deal fills reads the game mode.
   gameMode = mode;
   if (!DealTiles()) {
     gameMode = previousMode;
-    RestoreSnapshot(*snapshot);
+    RestoreSnapshot(snapshot);
     ShowDealError();
     return false;
   }
@@ -178,7 +168,19 @@ std::string MenuName(const std::string& fileName) {
 
 // ---------------------------------------------------------------- module routines
 
-bool LoadAndDealLayout(const std::string& fileName, int32_t mode) { return LoadAndDeal(fileName, mode); }
+bool LoadAndDealCurrentLayout() {
+  auto snapshot = std::make_unique<BoardSnapshot>();
+  TakeSnapshot(*snapshot);
+  int32_t previousMode = gameMode;
+  return LoadCurrentLayout(*snapshot) && DealLoadedBoard(*snapshot, previousMode, 1);
+}
+
+bool LoadAndDealLayout(const std::string& fileName, int32_t mode) {
+  auto snapshot = std::make_unique<BoardSnapshot>();
+  TakeSnapshot(*snapshot);
+  int32_t previousMode = gameMode;
+  return LoadBoardFile(fileName, *snapshot) && DealLoadedBoard(*snapshot, previousMode, mode);
+}
 
 void StopGameTimers() {
   FrmMain& frm = MainWindow();
@@ -386,7 +388,7 @@ void FrmMain::TimeZZZ_Timer() {
 void FrmMain::mnuMNewGame_Click(int index) {
   bool endsPause = gamePaused == kTrue;
   gamePaused = kFalse;
-  bool started = (index == 2 || index == 3) && LoadAndDeal(parameters.layoutFile, 1);
+  bool started = (index == 2 || index == 3) && LoadAndDealCurrentLayout();
   if (!started) {
     // The pause screen has ended; the game it covered goes on.
     if (endsPause) ResumeMahjonggGame();

@@ -185,7 +185,7 @@ void FrmMain::mnuMDessing_Click(int index) {
 }
 
 bool FrmMain::PlayChosenLayout(bool leavesDesigner) {
-  if (!LoadAndDealLayout(parameters.layoutFile, 1)) return false;
+  if (!LoadAndDealCurrentLayout()) return false;
   if (leavesDesigner) LeaveDesigner();
   SaveParameters();
   StartClassicGame(*this);

@@ -25,9 +25,14 @@ void ResumeMahjonggGame();
 void InstallMainWindowHooks();
 // Enables the idle animation, the clock and the 50 ms game tick.
 void EnableGameTimers();
-// Loads a layout of the Layouts folder and deals it for the game mode (1
-// mahjongg, 2 memory). On failure it shows the deal error and leaves the
-// board, its counters and the game mode as they were: false.
+// Loads the current mahjongg layout (one that cannot be read gives way to the
+// default, with a message) and deals a mahjongg game on it. On failure it
+// leaves the board, its counters and the game mode as they were: false.
+bool LoadAndDealCurrentLayout();
+// Loads a board of the Layouts folder that must load as it is (the memory
+// game's) and deals it for the game mode (2 memory). On failure it shows the
+// deal error and leaves the board, its counters and the game mode as they
+// were: false.
 bool LoadAndDealLayout(const std::string& fileName, int32_t mode);
 // The message box of a refused layout check or a failed deal: message 11
 // when the layout cannot be dealt (dealError 1), else message 12.
