@@ -283,6 +283,27 @@ void IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
   dc->SetClipInSurface(c);
 }
 
+int SaveDC(HDC dc) {
+  if (!dc) return 0;
+  dc->saved.push_back(Dc::SavedState{dc->SaveClip(), dc->brush, dc->pen, dc->font, dc->textColor, dc->bkColor,
+                                     dc->bkMode, dc->brushOrg, dc->currentPos});
+  return static_cast<int>(dc->saved.size());
+}
+
+bool RestoreDC(HDC dc, int level) {
+  if (!dc || level == 0) return false;
+  int depth = static_cast<int>(dc->saved.size());
+  int index = level < 0 ? depth + level : level - 1;
+  if (index < 0 || index >= depth) return false;
+  Dc::SavedState s = dc->saved[static_cast<size_t>(index)];
+  dc->saved.resize(static_cast<size_t>(index));
+  dc->RestoreClip(s.clip);
+  dc->brush = s.brush, dc->pen = s.pen, dc->font = s.font;
+  dc->textColor = s.textColor, dc->bkColor = s.bkColor, dc->bkMode = s.bkMode;
+  dc->brushOrg = s.brushOrg, dc->currentPos = s.currentPos;
+  return true;
+}
+
 namespace {
 
 int (*displayCapsProvider)(int index) = nullptr;

@@ -256,6 +256,7 @@ class Dc {
   ClipState SaveClip() const { return ClipState{clip_, wholeSurface_}; }
   void RestoreClip(const ClipState& state) { clip_ = state.clip, wholeSurface_ = state.whole; }
 
+
   // Selected objects and state, as Win32 keeps them per context.
   HBRUSH brush;
   HPEN pen;
@@ -266,6 +267,19 @@ class Dc {
   POINT brushOrg;    // local coordinates
   POINT currentPos;  // MoveToEx / LineTo
   bool onDisplay = false;  // a window's context, not a memory bitmap's
+
+  // What SaveDC keeps: the clip and the selected objects and state, not
+  // the bound surface.
+  struct SavedState {
+    ClipState clip;
+    HBRUSH brush;
+    HPEN pen;
+    HFONT font;
+    COLORREF textColor, bkColor;
+    int bkMode;
+    POINT brushOrg, currentPos;
+  };
+  std::vector<SavedState> saved;
 
  private:
   Surface* surface_ = nullptr;
@@ -300,6 +314,13 @@ int SetBkMode(HDC dc, int mode);
 bool SetBrushOrgEx(HDC dc, int x, int y, POINT* previous = nullptr);
 // Narrows the context's clip to a local rectangle.
 void IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
+// Pushes the context's clip and selected state; returns the new depth, 0
+// without a context.
+int SaveDC(HDC dc);
+// Gives back a saved state: level -1 the last one, -n the n-th from the
+// top, a positive level that state itself; the states above it go. False
+// when there is no such state.
+bool RestoreDC(HDC dc, int level);
 
 enum DeviceCap : int { HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, LOGPIXELSX = 88, LOGPIXELSY = 90, VREFRESH = 116 };
 // LOGPIXELSX/Y are 96. A window's context (or none) answers BITSPIXEL,

@@ -375,6 +375,40 @@ TEST(GdiEdge, AdjustShrinksToTheInside) {
   EXPECT_EQ(t, (RECT{0, 2, 10, 10}));
 }
 
+TEST(GdiDc, RestoreDCGivesBackTheClipAndObjectsOfItsLevel) {
+  Surface s(8, 8, 0);
+  Dc dc(s);
+  Surface ink(8, 8, 0x00FFFFFF);
+  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+  EXPECT_EQ(SaveDC(&dc), 1);
+  IntersectClipRect(&dc, 2, 2, 6, 6);
+  SelectObject(&dc, red);
+  EXPECT_EQ(SaveDC(&dc), 2);
+  IntersectClipRect(&dc, 4, 4, 8, 8);
+  SetTextColor(&dc, RGB(9, 9, 9));
+  BitBlt(&dc, 0, 0, 8, 8, ink, 0, 0, SRCCOPY);
+  EXPECT_EQ(s.At(3, 3), 0u) << "inside only the outer clip";
+  EXPECT_EQ(s.At(4, 4), 0x00FFFFFFu);
+  EXPECT_TRUE(RestoreDC(&dc, -1));
+  EXPECT_EQ(dc.textColor, RGB(0, 0, 0));
+  EXPECT_EQ(dc.brush, red);
+  BitBlt(&dc, 0, 0, 8, 8, ink, 0, 0, SRCCOPY);
+  EXPECT_EQ(s.At(3, 3), 0x00FFFFFFu);
+  EXPECT_EQ(s.At(1, 1), 0u);
+  EXPECT_TRUE(RestoreDC(&dc, 1));
+  EXPECT_EQ(dc.brush, GetStockBrush(WHITE_BRUSH));
+  BitBlt(&dc, 0, 0, 8, 8, ink, 0, 0, SRCCOPY);
+  EXPECT_EQ(s.At(0, 0), 0x00FFFFFFu) << "the whole surface again";
+  // No state left, none beyond the depth, and level 0 is never one.
+  EXPECT_FALSE(RestoreDC(&dc, -1));
+  EXPECT_EQ(SaveDC(&dc), 1);
+  EXPECT_FALSE(RestoreDC(&dc, 2));
+  EXPECT_FALSE(RestoreDC(&dc, -2));
+  EXPECT_FALSE(RestoreDC(&dc, 0));
+  EXPECT_TRUE(RestoreDC(&dc, -1));
+  EXPECT_EQ(SaveDC(nullptr), 0);
+}
+
 TEST(GdiDc, SelectObjectReturnsThePreviousHandle) {
   Surface s(1, 1);
   Dc dc(s);
