@@ -136,16 +136,18 @@ void App::Damage(Form* form, const RECT& screenRect) {
   AddRect(*rects, screenRect, kMaxDamageRects);
 }
 
+// A board repaint names a few pictures thousands of times: the last one
+// named moves to the front, so the search ends at once.
 void App::ImageDrawn(PictureBox* box, bool onlyThroughContext) {
   dirty_ = true;
-  for (DrawnImage& e : images_) {
-    if (e.box == box) {
-      e.pending = true;
-      e.whole = e.whole || !onlyThroughContext;
-      return;
-    }
+  for (auto it = images_.begin(); it != images_.end(); ++it) {
+    if (it->box != box) continue;
+    it->pending = true;
+    it->whole = it->whole || !onlyThroughContext;
+    if (it != images_.begin()) images_.splice(images_.begin(), images_, it);
+    return;
   }
-  images_.push_back(DrawnImage{box, Surface(), true, true});
+  images_.push_front(DrawnImage{box, Surface(), true, true});
 }
 
 // The game copies whole boards to change a few tiles: what shows changes
