@@ -1,6 +1,7 @@
 #include "core/ModBoardPaint.h"
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 #include <tuple>
 
@@ -188,12 +189,7 @@ void ClearWorkBuffer() {
   BitBlt(WorkWindow().PicWork.hDC(), 0, 0, boardWidth, boardHeight, CleanWindow().PicClean.hDC(), 0, 0, SRCCOPY);
 }
 
-void PresentBoard() {
-  plat::PictureBox& board = MainWindow().PicMain;
-  BitBlt(board.hDC(), 0, 0, boardWidth, boardHeight, WorkWindow().PicWork.hDC(), 0, 0, SRCCOPY);
-  board.Refresh();
-  plat::App::Get().MarkNextPresent("board");
-}
+void PresentBoard() { PresentBoardAreas({plat::RECT{0, 0, boardWidth, boardHeight}}); }
 
 void ClearPreviewBuffer() {
   const PreviewBuffers& p = previewBuffers;
@@ -247,16 +243,61 @@ void DrawTileNumber(int x, int y, const std::string& letter, int digit) {
 
 namespace {
 
+// The faces a play repaint marks: the selection, the hovered tile (when
+// the highlight style shows it) and the two tiles of a hint.
+struct PlayMarks {
+  bool selection = false;
+  BoardCell selected;
+  bool hover = false;
+  BoardCell hovered;
+  bool hint = false;
+  BoardCell hinted[2];
+  int16_t highlightStyle = 0;
+
+  bool Lit(int column, int row, int layer) const {
+    return (selection && IsCell(selected, column, row, layer)) ||
+           (highlightStyle != 0 && hover && IsCell(hovered, column, row, layer)) ||
+           (hint && (IsCell(hinted[0], column, row, layer) || IsCell(hinted[1], column, row, layer)));
+  }
+  bool operator==(const PlayMarks& o) const {
+    auto same = [](const BoardCell& a, const BoardCell& b) { return IsCell(a, b.col, b.row, b.layer); };
+    return selection == o.selection && same(selected, o.selected) && hover == o.hover &&
+           same(hovered, o.hovered) && hint == o.hint && same(hinted[0], o.hinted[0]) &&
+           same(hinted[1], o.hinted[1]) && highlightStyle == o.highlightStyle;
+  }
+};
+
+PlayMarks CurrentPlayMarks() {
+  PlayMarks m;
+  m.selection = selActive;
+  m.selected = BoardCell{selCol, selRow, selLayer};
+  m.hover = hoverActive;
+  m.hovered = BoardCell{hoverCol, hoverRow, hoverLayer};
+  m.hint = hintActive;
+  m.hinted[0] = hintFirst;
+  m.hinted[1] = hintSecond;
+  m.highlightStyle = parameters.highlightStyle;
+  return m;
+}
+
 // What a play repaint shows and counts. The tick repaints 20 times a
 // second; one whose inputs equal the last repaint's reuses it, since its
 // pixels, free lists and counts would be the same.
 struct PlayPaintInputs {
   std::vector<int16_t> grid;
-  std::vector<std::string> codes;
-  std::vector<int16_t> marks;      // selection, hover, hint, highlight style, numbers
+  std::vector<std::string> codes;  // per cell of layers 1..kTopLayer; "" where no tile
+  PlayMarks marks;
+  std::vector<int16_t> look;       // numbers shown, board size: the whole board changes with them
   std::vector<uint64_t> pictures;  // versions of every picture it reads or writes
-  bool operator==(const PlayPaintInputs&) const = default;
 };
+
+size_t GridIndex(int column, int row, int layer) {
+  return (static_cast<size_t>(column) * (kLastRow + 1) + row) * (kLastLayer + 1) + layer;
+}
+
+size_t CodeIndex(int column, int row, int layer) {
+  return (static_cast<size_t>(column) * (kLastRow + 1) + row) * kTopLayer + (layer - 1);
+}
 
 std::vector<uint64_t> PlayPaintPictures() {
   FrmSprites& s = SpritesWindow();
@@ -265,22 +306,140 @@ std::vector<uint64_t> PlayPaintPictures() {
           s.PicSel.Version()};
 }
 
+// The grid's cells, in the order of boardGrid's own storage.
+std::vector<int16_t> GridCells() {
+  const int16_t* first = &boardGrid[0][0][0];
+  return std::vector<int16_t>(first, first + sizeof boardGrid / sizeof boardGrid[0][0][0]);
+}
+
+// The code a repaint draws for a cell: "" where there is no tile.
+const std::string& DrawnCode(int column, int row, int layer) {
+  static const std::string none;
+  return boardGrid[column][row][layer] == 1 ? tileCodeGrid[column][row][layer] : none;
+}
+
+std::vector<int16_t> CurrentPlayLook() {
+  return {static_cast<int16_t>(parameters.showNumbers), static_cast<int16_t>(boardWidth),
+          static_cast<int16_t>(boardHeight)};
+}
+
 PlayPaintInputs CurrentPlayPaintInputs() {
   PlayPaintInputs in;
-  in.grid.reserve((kLastColumn + 1) * (kLastRow + 1) * kTopLayer);
+  in.grid = GridCells();
+  in.codes.reserve((kLastColumn + 1) * (kLastRow + 1) * kTopLayer);
   for (int c = 0; c <= kLastColumn; ++c)
     for (int r = 0; r <= kLastRow; ++r)
-      for (int l = 0; l <= kLastLayer; ++l) {
-        in.grid.push_back(boardGrid[c][r][l]);
-        if (l >= 1 && l <= kTopLayer) in.codes.push_back(boardGrid[c][r][l] == 1 ? tileCodeGrid[c][r][l] : "");
-      }
-  in.marks = {static_cast<int16_t>(selActive), selCol, selRow, selLayer, static_cast<int16_t>(hoverActive),
-              hoverCol, hoverRow, hoverLayer, static_cast<int16_t>(hintActive), hintFirst.col, hintFirst.row,
-              hintFirst.layer, hintSecond.col, hintSecond.row, hintSecond.layer, parameters.highlightStyle,
-              static_cast<int16_t>(parameters.showNumbers), static_cast<int16_t>(boardWidth),
-              static_cast<int16_t>(boardHeight)};
+      for (int l = 1; l <= kTopLayer; ++l) in.codes.push_back(DrawnCode(c, r, l));
+  in.marks = CurrentPlayMarks();
+  in.look = CurrentPlayLook();
   in.pictures = PlayPaintPictures();
   return in;
+}
+
+// Whether the game still stands as it was given: the same as comparing
+// CurrentPlayPaintInputs() with it, without building them, since the tick
+// asks 20 times a second.
+bool PlayPaintInputsStand(const PlayPaintInputs& was) {
+  if (was.grid.size() != sizeof boardGrid / sizeof boardGrid[0][0][0]) return false;
+  if (!(was.marks == CurrentPlayMarks()) || was.look != CurrentPlayLook() || was.pictures != PlayPaintPictures())
+    return false;
+  if (std::memcmp(was.grid.data(), &boardGrid[0][0][0], sizeof boardGrid) != 0) return false;
+  size_t k = 0;
+  for (int c = 0; c <= kLastColumn; ++c)
+    for (int r = 0; r <= kLastRow; ++r)
+      for (int l = 1; l <= kTopLayer; ++l)
+        if (was.codes[k++] != DrawnCode(c, r, l)) return false;
+  return true;
+}
+
+plat::RECT BoardRect() { return plat::RECT{0, 0, boardWidth, boardHeight}; }
+
+// Adds a part of the board to redraw; parts that touch become one, so no
+// tile is drawn twice for one spot.
+void AddBoardArea(std::vector<plat::RECT>& areas, plat::RECT r) {
+  r = plat::IntersectRects(r, BoardRect());
+  if (r.IsEmpty()) return;
+  for (size_t i = 0; i < areas.size();) {
+    if (plat::IntersectRects(areas[i], r).IsEmpty()) {
+      ++i;
+      continue;
+    }
+    r = plat::UnionRects(r, areas[i]);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+    i = 0;
+  }
+  areas.push_back(r);
+}
+
+// The parts of the board whose pixels differ between two repaints: the
+// body of every tile that came, went, changed its code or its mark. Every
+// pixel a tile draws lies inside its body.
+std::vector<plat::RECT> ChangedBoardAreas(const PlayPaintInputs& was, const PlayPaintInputs& now) {
+  std::vector<plat::RECT> areas;
+  for (int layer = 1; layer <= kTopLayer; ++layer) {
+    for (const BoardCell& cell : PaintOrder()) {
+      int c = cell.col, r = cell.row;
+      size_t g = GridIndex(c, r, layer), k = CodeIndex(c, r, layer);
+      bool tile = now.grid[g] == 1;
+      bool changed = (was.grid[g] == 1) != tile || (tile && was.codes[k] != now.codes[k]) ||
+                     was.marks.Lit(c, r, layer) != now.marks.Lit(c, r, layer);
+      if (changed) AddBoardArea(areas, TileBodyRect(c, r, layer));
+    }
+  }
+  return areas;
+}
+
+bool Overlap(const plat::RECT& a, const plat::RECT& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Draws the tiles and marks into PicWork over one part of the board, on
+// the clean background: every tile whose body reaches into it, clipped to
+// it, in paint order.
+void DrawPlayBoardArea(const plat::RECT& area, const PlayMarks& marks) {
+  plat::HDC work = WorkWindow().PicWork.hDC();
+  int saved = plat::SaveDC(work);
+  plat::IntersectClipRect(work, area.left, area.top, area.right, area.bottom);
+  ClearWorkBuffer();
+  for (int layer = 1; layer <= kTopLayer; ++layer) {
+    for (const BoardCell& cell : PaintOrder()) {
+      int c = cell.col, r = cell.row;
+      bool tile = boardGrid[c][r][layer] == 1;
+      bool lit = marks.Lit(c, r, layer);
+      if ((!tile && !lit) || !Overlap(TileBodyRect(c, r, layer), area)) continue;
+      plat::POINT face = TileFaceCorner(c, r, layer);
+      if (tile) {
+        DrawTileFace(face.x, face.y, layer, tileCodeGrid[c][r][layer], kFaceHeight, kFaceWidth, kBodyHeight,
+                     kBodyWidth, kLayerDepth, kFalse);
+      }
+      // One AND of the mask marks a face however many marks it has.
+      if (lit) DrawHighlight(face.x, face.y, kFaceHeight, kFaceWidth);
+    }
+  }
+  plat::RestoreDC(work, saved);
+}
+
+// The free-tile lists in paint order, paintTally and movesAvailable.
+void FindFreeTiles() {
+  freeCodes.assign(1, std::string());
+  freeCols.assign(1, 0);
+  freeRows.assign(1, 0);
+  freeLayers.assign(1, 0);
+  int16_t count = 0;
+  for (int layer = 1; layer <= kTopLayer; ++layer) {
+    for (const BoardCell& cell : PaintOrder()) {
+      int16_t c = cell.col, r = cell.row, l = static_cast<int16_t>(layer);
+      if (boardGrid[c][r][layer] != 1) continue;
+      ++count;
+      if (!IsTileFree(c, r, l, boardGrid)) continue;
+      freeCodes.push_back(tileCodeGrid[c][r][layer]);
+      freeCols.push_back(c);
+      freeRows.push_back(r);
+      freeLayers.push_back(l);
+    }
+  }
+  paintTally = count;
+  movesAvailable = CountAvailableMoves(freeCodes);
 }
 
 // What a repaint finds: the free-tile lists and the counts.
@@ -303,63 +462,48 @@ void ShowPlayCounts() {
   frm.lblTime.SetCaption(ElapsedTimeText(elapsedSeconds));
 }
 
+// Redraws the given parts of the board and shows them.
+void RepaintPlayBoardAreas(const std::vector<plat::RECT>& areas) {
+  PlayMarks marks = CurrentPlayMarks();
+  for (const plat::RECT& area : areas) DrawPlayBoardArea(area, marks);
+  FindFreeTiles();
+  ShowPlayCounts();
+  PresentBoardAreas(areas);
+}
+
 }  // namespace
 
+void PresentBoardAreas(const std::vector<plat::RECT>& areas) {
+  plat::PictureBox& board = MainWindow().PicMain;
+  plat::HDC work = WorkWindow().PicWork.hDC();
+  for (const plat::RECT& a : areas)
+    BitBlt(board.hDC(), a.left, a.top, a.Width(), a.Height(), work, a.left, a.top, SRCCOPY);
+  board.Refresh();
+  plat::App::Get().MarkNextPresent("board");
+}
+
 void PaintPlayBoard() {
-  PlayPaintInputs inputs = CurrentPlayPaintInputs();
   PlayPaint& last = lastPlayPaint;
-  if (inputs == last.inputs) {
+  if (PlayPaintInputsStand(last.inputs)) {
     FoundByRepaint() = last.found;
     ShowPlayCounts();
     return;
   }
-  RepaintPlayBoard();
+  PlayPaintInputs inputs = CurrentPlayPaintInputs();
+  // While the work buffer and the board still hold the last repaint, only
+  // the tiles that changed are drawn again.
+  bool lastStands = inputs.pictures == last.inputs.pictures && inputs.look == last.inputs.look;
+  if (lastStands) {
+    RepaintPlayBoardAreas(ChangedBoardAreas(last.inputs, inputs));
+  } else {
+    RepaintPlayBoard();
+  }
   last.inputs = std::move(inputs);
   last.inputs.pictures = PlayPaintPictures();
   last.found = FoundByRepaint();
 }
 
-void RepaintPlayBoard() {
-  ClearWorkBuffer();
-  movesAvailable = 0;
-  freeCodes.assign(1, std::string());
-  freeCols.assign(1, 0);
-  freeRows.assign(1, 0);
-  freeLayers.assign(1, 0);
-  int16_t count = 0;
-  for (int layer = 1; layer <= kTopLayer; ++layer) {
-    for (const BoardCell& cell : PaintOrder()) {
-      int c = cell.col;
-      int r = cell.row;
-      plat::POINT face = TileFaceCorner(c, r, layer);
-      if (boardGrid[c][r][layer] == 1) {
-        const std::string& code = tileCodeGrid[c][r][layer];
-        DrawTileFace(face.x, face.y, layer, code, kFaceHeight, kFaceWidth, kBodyHeight, kBodyWidth, kLayerDepth,
-                     kFalse);
-        if (IsTileFree(static_cast<int16_t>(c), static_cast<int16_t>(r), static_cast<int16_t>(layer), boardGrid)) {
-          freeCodes.push_back(code);
-          freeCols.push_back(static_cast<int16_t>(c));
-          freeRows.push_back(static_cast<int16_t>(r));
-          freeLayers.push_back(static_cast<int16_t>(layer));
-        }
-        ++count;
-      }
-      if (selActive && c == selCol && r == selRow && layer == selLayer) {
-        DrawHighlight(face.x, face.y, kFaceHeight, kFaceWidth);
-      }
-      if (parameters.highlightStyle != 0 && hoverActive && c == hoverCol && r == hoverRow && layer == hoverLayer) {
-        DrawHighlight(face.x, face.y, kFaceHeight, kFaceWidth);
-      }
-      if (hintActive && (IsCell(hintFirst, c, r, layer) || IsCell(hintSecond, c, r, layer))) {
-        DrawHighlight(face.x, face.y, kFaceHeight, kFaceWidth);
-      }
-    }
-  }
-  paintTally = count;
-  movesAvailable = CountAvailableMoves(freeCodes);
-  ShowPlayCounts();
-  PresentBoard();
-}
+void RepaintPlayBoard() { RepaintPlayBoardAreas({BoardRect()}); }
 
 std::string TileTag(int column, int row, int layer) {
   char tag[32];

@@ -69,6 +69,8 @@ extern PreviewBuffers previewBuffers;
 void ClearWorkBuffer();
 // PicWork -> PicMain, boardWidth x boardHeight.
 void PresentBoard();
+// PicWork -> PicMain over the given parts of the board only.
+void PresentBoardAreas(const std::vector<plat::RECT>& areas);
 // PicCleanPrev -> PicWorkPrev over the size of PicMainPrev.
 void ClearPreviewBuffer();
 // PicWorkPrev -> PicMainPrev, the same size.
@@ -105,7 +107,9 @@ extern std::vector<int16_t> freeLayers;
 // highlights; rebuilds the free-tile lists, paintTally and movesAvailable;
 // updates the tile, move and time labels; shows the board. A repaint whose
 // inputs (board, codes, selection, hover, hint, highlight style, numbers,
-// the pictures it uses) equal the last one's only updates the labels.
+// the pictures it uses) equal the last one's only updates the labels; one
+// where only tiles and marks changed, while PicWork and PicMain still hold
+// the last repaint, redraws only those tiles' bodies.
 void PaintPlayBoard();
 // The same, always drawn afresh.
 void RepaintPlayBoard();

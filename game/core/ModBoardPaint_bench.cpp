@@ -1,7 +1,9 @@
 // The play tick repaints the board every 50 ms. Measured on a full
 // Traditional board (144 tiles, labels on): the tick as the game runs it
-// (inputs unchanged, so the last repaint is reused), a repaint drawn afresh,
-// and a plain copy of the 933 x 677 board picture to compare them with.
+// (inputs unchanged, so the last repaint is reused; or after a pair is
+// taken or put back; or after the pointer moves to another tile), a
+// repaint drawn afresh (after a deal, the pause or a new picture), and a
+// plain copy of the 933 x 677 board picture to compare them with.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -10,7 +12,9 @@
 #include "core/FrmSprites.h"
 #include "core/ModBoardPaint.h"
 #include "core/ModDeal.h"
+#include "core/ModGame.h"
 #include "core/ModLayout.h"
+#include "core/ModRules.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/ui_headless.h"
@@ -61,6 +65,51 @@ void BM_PlayBoardTraditional(benchmark::State& state, void (*paint)()) {
 }
 BENCHMARK_CAPTURE(BM_PlayBoardTraditional, TickOfAnUnchangedBoard, PaintPlayBoard)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PlayBoardTraditional, RepaintAfresh, RepaintPlayBoard)->Unit(benchmark::kMicrosecond);
+
+// The first two free tiles that match, from the last repaint's lists.
+std::pair<BoardCell, BoardCell> FirstFreePair() {
+  for (size_t i = 1; i < freeCodes.size(); ++i)
+    for (size_t j = i + 1; j < freeCodes.size(); ++j)
+      if (TileCodesMatch(freeCodes[i], freeCodes[j]))
+        return {BoardCell{freeCols[i], freeRows[i], freeLayers[i]}, BoardCell{freeCols[j], freeRows[j], freeLayers[j]}};
+  std::abort();
+}
+
+// Each tick takes a free pair or puts it back.
+void BM_TickAfterAPairIsTaken(benchmark::State& state) {
+  plat::Headless hl;
+  SetUpTraditionalGame();
+  PaintPlayBoard();
+  auto [a, b] = FirstFreePair();
+  int16_t present = 1;
+  for (auto _ : state) {
+    present = static_cast<int16_t>(1 - present);
+    boardGrid[a.col][a.row][a.layer] = present;
+    boardGrid[b.col][b.row][b.layer] = present;
+    PaintPlayBoard();
+    benchmark::DoNotOptimize(movesAvailable);
+  }
+}
+BENCHMARK(BM_TickAfterAPairIsTaken)->Unit(benchmark::kMicrosecond);
+
+// Each tick the pointer is over the other of two free tiles.
+void BM_TickAfterThePointerMoves(benchmark::State& state) {
+  plat::Headless hl;
+  SetUpTraditionalGame();
+  PaintPlayBoard();
+  auto [a, b] = FirstFreePair();
+  hoverActive = kTrue;
+  bool onFirst = false;
+  for (auto _ : state) {
+    onFirst = !onFirst;
+    const BoardCell& at = onFirst ? a : b;
+    hoverCol = at.col, hoverRow = at.row, hoverLayer = at.layer;
+    PaintPlayBoard();
+    benchmark::DoNotOptimize(movesAvailable);
+  }
+  hoverActive = kFalse;
+}
+BENCHMARK(BM_TickAfterThePointerMoves)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: one copy of the whole board picture.
 void BM_PlainBoardCopy(benchmark::State& state) {

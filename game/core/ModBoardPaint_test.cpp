@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <set>
 
 #include "core/FrmMain.h"
@@ -11,6 +12,7 @@
 #include "core/ModDeal.h"
 #include "core/ModGame.h"
 #include "core/ModLayout.h"
+#include "core/ModRules.h"
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/random.h"
@@ -581,6 +583,103 @@ TEST_F(BoardPaintTest, FullBoardEqualsTheTilesLaidDownPixelByPixel) {
   for (int y = 0; y < boardHeight; ++y)
     for (int x = 0; x < boardWidth; ++x) wrong += board.At(x, y) != expected.At(x, y);
   EXPECT_EQ(wrong, 0) << "pixels of the shown board that differ";
+}
+
+
+// What a repaint leaves: the pixels of both buffers, the free lists and the
+// counts.
+struct PaintResult {
+  plat::Surface work, board;
+  std::vector<std::string> codes;
+  std::vector<int16_t> cols, rows, layers;
+  int16_t tally = 0, moves = 0;
+  bool operator==(const PaintResult&) const = default;
+};
+
+PaintResult TakePaintResult(FrmMain& frm) {
+  return PaintResult{WorkWindow().PicWork.Canvas(), frm.PicMain.Canvas(), freeCodes, freeCols, freeRows,
+                     freeLayers, paintTally, movesAvailable};
+}
+
+// The pixels of the board a repaint wrote, as a share of the board.
+double WrittenShare(FrmMain& frm) {
+  long pixels = 0;
+  for (const plat::RECT& r : frm.PicMain.TakeWritten()) pixels += static_cast<long>(r.Width()) * r.Height();
+  return static_cast<double>(pixels) / (boardWidth * boardHeight);
+}
+
+// The first free pair of the last repaint, as indexes into the free lists.
+std::pair<size_t, size_t> FirstFreePair() {
+  for (size_t i = 1; i < freeCodes.size(); ++i)
+    for (size_t j = i + 1; j < freeCodes.size(); ++j)
+      if (TileCodesMatch(freeCodes[i], freeCodes[j])) return {i, j};
+  return {0, 0};
+}
+
+// A game goes on tick by tick: each step changes what the board shows, and
+// the tick's repaint, which draws again only what changed, must leave
+// exactly what a repaint from scratch leaves, and (where it could) write
+// only a small part of the board.
+TEST_F(BoardPaintTest, ATickRedrawsOnlyWhatChangedAndEndsAsARepaintFromScratch) {
+  ASSERT_NO_FATAL_FAILURE(DealShippedTraditionalBoard());
+  parameters.showNumbers = kTrue;
+  parameters.highlightStyle = 3;
+  PaintPlayBoard();
+  std::vector<BoardCell> taken;  // the last pair taken, to put back
+  auto freeCell = [](size_t i) { return BoardCell{freeCols[i], freeRows[i], freeLayers[i]}; };
+  auto takePair = [&] {
+    auto [i, j] = FirstFreePair();
+    ASSERT_NE(i, 0u);
+    taken = {freeCell(i), freeCell(j)};
+    for (const BoardCell& t : taken) boardGrid[t.col][t.row][t.layer] = 0;
+  };
+  auto hoverOver = [&](size_t i) {
+    hoverActive = kTrue;
+    hoverCol = freeCols[i], hoverRow = freeRows[i], hoverLayer = freeLayers[i];
+  };
+  auto drawOver = [](plat::PictureBox& box, uint32_t rop) {
+    plat::BitBlt(box.hDC(), 100, 100, 300, 300, nullptr, 0, 0, rop);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool small;  // drawn again in a few tiles' bodies only
+  };
+  const std::vector<Step> steps = {
+      {"a free tile selected",
+       [&] { selActive = kTrue, selCol = freeCols[1], selRow = freeRows[1], selLayer = freeLayers[1]; }, true},
+      {"the pointer over another tile", [&] { hoverOver(2); }, true},
+      {"the pointer moved on", [&] { hoverOver(3); }, true},
+      {"a hint shown",
+       [&] {
+         auto [i, j] = FirstFreePair();
+         hintActive = kTrue, hintFirst = freeCell(i), hintSecond = freeCell(j);
+       },
+       true},
+      {"the hint gone and a pair taken", [&] { hintActive = kFalse, selActive = kFalse, takePair(); }, true},
+      {"a second pair taken", [&] { takePair(); }, true},
+      {"the pair put back", [&] { for (const BoardCell& t : taken) boardGrid[t.col][t.row][t.layer] = 1; }, true},
+      {"a tile's code changed", [&] { std::swap(tileCodeGrid[freeCols[1]][freeRows[1]][freeLayers[1]],
+                                                tileCodeGrid[freeCols[4]][freeRows[4]][freeLayers[4]]); }, true},
+      {"the hover style off", [&] { parameters.highlightStyle = 0; }, true},
+      {"something else drew on the work buffer", [&] { drawOver(WorkWindow().PicWork, plat::BLACKNESS); }, false},
+      {"something else drew on the board", [&] { drawOver(frm_->PicMain, plat::WHITENESS); }, false},
+      {"the numbers turned off", [&] { parameters.showNumbers = kFalse; }, false},
+      {"the tile set changed", [&] { SpritesWindow().PicTileSet.Canvas().Fill(0x123456); }, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    frm_->PicMain.TakeWritten();
+    PaintPlayBoard();
+    double share = WrittenShare(*frm_);
+    PaintResult tick = TakePaintResult(*frm_);
+    RepaintPlayBoard();
+    EXPECT_TRUE(tick == TakePaintResult(*frm_));
+    if (step.small) EXPECT_LT(share, 0.1);
+    // The next step starts from the tick's own state, not the check's.
+    PaintPlayBoard();
+  }
 }
 
 }  // namespace
