@@ -238,11 +238,14 @@ struct ItemLook {
   bool selected, disabled, checked, hot, bar;
 };
 
-// Right end of the menu bar in the window's coordinates.
+// Right end of the menu bar in the window's coordinates. The window's own
+// right edge: the item's context clips the fill to the bar, and a width
+// less two borders and two pixels stopped short of a three-pixel frame,
+// leaving a light line at the bar's end.
 int BarEnd(HWND hwnd) {
   RECT r;
   GetWindowRect(hwnd, &r);
-  return r.Width() - 2 * GetSystemMetrics(SM_CXBORDER) - 2;
+  return r.Width();
 }
 
 // Fills what the bar items leave free: the rest of a row the bar wrapped

@@ -337,8 +337,15 @@ TEST_F(ODMenusTest, BarItemsFillTheBarToItsEndAndTheRowTheyWrappedFrom) {
   frm.Show();
   AttachODMenus(frm, kTrue);
   RECT window = frm.WindowRect();
-  int end = window.right - window.left - 2 * GetSystemMetrics(SM_CXBORDER) - 2;
   const uint32_t bg = Px(ODMenuColor("menubg"));
+  // As the screen shows it: the bar's last pixel is the menu's own colour.
+  hl_.Pump();
+  RECT bar = frm.MenuBarRect();
+  EXPECT_EQ(hl_.PixelAt(bar.right - 1, bar.top + 5), bg);
+  EXPECT_EQ(hl_.PixelAt(bar.left + (bar.right - bar.left) / 2, bar.top + 5), bg);
+
+  // Drawn on a picture of its own, the fill reaches the window's right edge.
+  int end = window.right - window.left;
   int w = end + 20;
 
   // The first row ends after "Juego"; "Ver", the last, is on the second row.
