@@ -354,6 +354,8 @@ void App::OpenPopup(std::unique_ptr<Popup> popup) {
 void App::ClosePopup() {
   if (popup_) {
     Form* owner = popup_->Owner();
+    // The owner's menu bar showed the menu open: it is drawn again closed.
+    if (owner && owner->openMenu) Invalidate();
     if (owner) owner->openMenu = nullptr;
     closedPopups_.push_back(std::move(popup_));
   }

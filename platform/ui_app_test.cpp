@@ -598,6 +598,28 @@ TEST(UiDesktopWindows, ADropDownIsABorderlessWindowOfItsOwnShownWhole) {
   EXPECT_EQ(App::Get().ComposeDesktopWindows().size(), 1u);
 }
 
+// A drop-down closed by a choice whose command draws nothing (as one made
+// under a running pause screen may): the bar shows the menu closed again.
+TEST(UiDesktopWindows, AChosenItemLeavesTheMenuBarAsItWasBeforeTheDropDownOpened) {
+  Headless hl;
+  FrmDeskMenus main;
+  int chosen = 0;
+  main.mnuNew.Click = [&] { ++chosen; };
+  main.Show();
+  std::vector<DesktopWindow> shown = App::Get().ComposeDesktopWindows();
+  ASSERT_EQ(shown.size(), 1u);
+  ExpectSameAsScreen(hl, shown[0]);
+  App::Get().OpenMenuBarItem(&main, &main.mnuGame);
+  App::Get().ComposeDesktopWindows();  // the bar shows Game open
+  // What a choice does: the drop-down closes, then the command runs.
+  App::Get().ClosePopup();
+  SendMessage(&main, WM_COMMAND, main.mnuNew.Id(), 0);
+  ASSERT_EQ(chosen, 1);
+  std::vector<DesktopWindow> after = App::Get().ComposeDesktopWindows();
+  ASSERT_EQ(after.size(), 1u);
+  ExpectSameAsScreen(hl, after[0]);
+}
+
 TEST(UiDesktopWindows, BesideASubmenuTheDropDownWindowShowsTheWindowBelow) {
   Headless hl;
   FrmDeskMenus main;
