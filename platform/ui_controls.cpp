@@ -504,6 +504,42 @@ namespace {
 constexpr int kScrollBarWidth = 16;
 const std::string kEmpty;
 
+// A vertical scroll bar at x from top to bottom, for count rows of which
+// shown are seen from first on.
+void DrawScrollBar(Dc* dc, int x, int top, int bottom, int first, int shown, int count) {
+  int trackTop = top + kScrollBarWidth;
+  int trackBottom = bottom - kScrollBarWidth;
+  paint::FillSys(dc, RECT{x, top, x + kScrollBarWidth, bottom}, COLOR_3DLIGHT);
+  RECT up{x, top, x + kScrollBarWidth, trackTop};
+  RECT down{x, trackBottom, x + kScrollBarWidth, bottom};
+  for (RECT b : {up, down}) {
+    paint::FillSys(dc, b, COLOR_BTNFACE);
+    RECT e = b;
+    DrawEdge(dc, &e, EDGE_RAISED, BF_RECT);
+  }
+  paint::ArrowUp(dc, x + 7, top + 8, RGB(0, 0, 0));
+  paint::ArrowDown(dc, x + 8, bottom - 7, RGB(0, 0, 0));
+  int track = trackBottom - trackTop;
+  int maxFirst = std::max(1, count - shown);
+  int thumb = std::max(8, track * shown / std::max(1, count));
+  int ty = trackTop + (track - thumb) * first / maxFirst;
+  RECT t{x, ty, x + kScrollBarWidth, ty + thumb};
+  paint::FillSys(dc, t, COLOR_BTNFACE);
+  DrawEdge(dc, &t, EDGE_RAISED, BF_RECT);
+}
+
+// The first row to show after a press at y on that bar: a row up or down
+// on the arrows, a page on the track. The caller keeps it in range.
+int ScrolledFirstRow(int y, int top, int bottom, int first, int shown, int count) {
+  if (y < top + kScrollBarWidth) return first - 1;
+  if (y >= bottom - kScrollBarWidth) return first + 1;
+  int trackTop = top + kScrollBarWidth;
+  int track = bottom - top - 2 * kScrollBarWidth;
+  int maxFirst = std::max(1, count - shown);
+  int thumbY = trackTop + track * first / (maxFirst + shown);
+  return first + (y < thumbY ? -shown : shown);
+}
+
 int SortedPosition(const std::vector<std::string>& items, const std::string& item) {
   std::string key = ToLowerCp1252(item);
   auto it = std::upper_bound(items.begin(), items.end(), key, [](const std::string& k, const std::string& e) {
@@ -622,43 +658,12 @@ void ListBox::Draw(Dc& dc) {
     paint::Text(&inner, list_.items[i], t, DT_SINGLELINE | DT_NOPREFIX, font, ink);
     if (i == list_.index && HasFocus()) paint::FocusRect(&inner, r);
   }
-  if (bar) {
-    int x = right;
-    int trackTop = 2 + kScrollBarWidth;
-    int trackBottom = h - 2 - kScrollBarWidth;
-    paint::FillSys(&dc, RECT{x, 2, x + kScrollBarWidth, h - 2}, COLOR_3DLIGHT);
-    RECT up{x, 2, x + kScrollBarWidth, trackTop};
-    RECT down{x, trackBottom, x + kScrollBarWidth, h - 2};
-    for (RECT b : {up, down}) {
-      paint::FillSys(&dc, b, COLOR_BTNFACE);
-      RECT e = b;
-      DrawEdge(&dc, &e, EDGE_RAISED, BF_RECT);
-    }
-    paint::ArrowUp(&dc, x + 7, 2 + 8, RGB(0, 0, 0));
-    paint::ArrowDown(&dc, x + 8, h - 2 - 7, RGB(0, 0, 0));
-    int track = trackBottom - trackTop;
-    int maxTop = std::max(1, ListCount() - VisibleRows());
-    int thumb = std::max(8, track * VisibleRows() / std::max(1, ListCount()));
-    int ty = trackTop + (track - thumb) * topIndex_ / maxTop;
-    RECT t{x, ty, x + kScrollBarWidth, ty + thumb};
-    paint::FillSys(&dc, t, COLOR_BTNFACE);
-    DrawEdge(&dc, &t, EDGE_RAISED, BF_RECT);
-  }
+  if (bar) DrawScrollBar(&dc, right, 2, h - 2, topIndex_, VisibleRows(), ListCount());
 }
 
 void ListBox::OnMouseDown(int button, int x, int y) {
   if (HasScrollBar() && x >= Width() - 2 - kScrollBarWidth) {
-    if (y < 2 + kScrollBarWidth) {
-      SetTopIndex(topIndex_ - 1);
-    } else if (y >= Height() - 2 - kScrollBarWidth) {
-      SetTopIndex(topIndex_ + 1);
-    } else {
-      int trackTop = 2 + kScrollBarWidth;
-      int track = Height() - 4 - 2 * kScrollBarWidth;
-      int maxTop = std::max(1, ListCount() - VisibleRows());
-      int thumbY = trackTop + track * topIndex_ / (maxTop + VisibleRows());
-      SetTopIndex(topIndex_ + (y < thumbY ? -VisibleRows() : VisibleRows()));
-    }
+    SetTopIndex(ScrolledFirstRow(y, 2, Height() - 2, topIndex_, VisibleRows(), ListCount()));
     return;
   }
   if (button != vbLeftButton) return;
@@ -770,10 +775,12 @@ class ComboPopup : public Popup {
     paint::Fill(&dc, box_, RGB(255, 255, 255));
     paint::Frame(&dc, box_, RGB(0, 0, 0));
     int ih = combo_->ItemHeight();
+    int right = box_.right - 1 - (HasScrollBar() ? kScrollBarWidth : 0);
+    if (HasScrollBar()) DrawScrollBar(&dc, right, box_.top + 1, box_.bottom - 1, top_, rows_, combo_->ListCount());
     for (int row = 0; row < rows_; ++row) {
       int i = top_ + row;
       if (i >= combo_->ListCount()) break;
-      RECT r{box_.left + 1, box_.top + 1 + row * ih, box_.right - 1, box_.top + 1 + (row + 1) * ih};
+      RECT r{box_.left + 1, box_.top + 1 + row * ih, right, box_.top + 1 + (row + 1) * ih};
       COLORREF ink = RGB(0, 0, 0);
       if (i == hot_) {
         paint::FillSys(&dc, r, COLOR_HIGHLIGHT);
@@ -795,6 +802,15 @@ class ComboPopup : public Popup {
     if (!PtInRect(box_, p)) {
       if (e.kind == InputKind::MouseDown) return false;
       return e.kind != InputKind::MouseUp || !PtInRect(ComboRect(), p) ? true : true;
+    }
+    // More items than rows: the bar scrolls the list and chooses nothing.
+    if (HasScrollBar() && p.x >= box_.right - 1 - kScrollBarWidth) {
+      if (e.kind == InputKind::MouseDown) {
+        int first = ScrolledFirstRow(p.y, box_.top + 1, box_.bottom - 1, top_, rows_, combo_->ListCount());
+        top_ = std::clamp(first, 0, std::max(0, combo_->ListCount() - rows_));
+        App::Get().Invalidate();
+      }
+      return true;
     }
     int row = (p.y - box_.top - 1) / combo_->ItemHeight();
     int i = top_ + row;
@@ -821,6 +837,7 @@ class ComboPopup : public Popup {
   }
 
  private:
+  bool HasScrollBar() const { return combo_->ListCount() > rows_; }
   RECT ComboRect() const {
     POINT o = combo_->ScreenOrigin();
     return RECT{o.x, o.y, o.x + combo_->Width(), o.y + combo_->Height()};

@@ -412,6 +412,37 @@ TEST(UiLists, ComboDropsDownAndChoosesAndCheckBoxClicksOnEveryChange) {
                                                "check:0"}));
 }
 
+// Ten boards in a drop-down of eight rows: its scroll bar brings the last
+// ones into view, and a press on the bar chooses nothing.
+TEST(UiLists, ALongComboDropDownScrollsToItsLastItems) {
+  Headless hl;
+  FrmList frm;
+  for (int i = 1; i <= 10; ++i) frm.cboBoards.AddItem("Board " + std::to_string(i));
+  frm.Show();
+  frm.cboBoards.SetListIndex(0);
+  hl.Click(frm.cboBoards);
+  hl.Pump();
+  ASSERT_TRUE(frm.cboBoards.DroppedDown());
+  RECT drop = App::Get().ActivePopup()->Bounds();
+  // The down arrow of the bar at the drop-down's lower right, drawn in black.
+  int arrowX = drop.right - 10, arrowY = drop.bottom - 8;
+  bool arrowDrawn = false;
+  for (int y = arrowY - 3; y <= arrowY + 3; ++y)
+    for (int x = arrowX - 4; x <= arrowX + 4; ++x) arrowDrawn = arrowDrawn || hl.Screen().At(x, y) == 0;
+  EXPECT_TRUE(arrowDrawn);
+  hl.ClickAt(arrowX, arrowY);
+  hl.Pump();
+  hl.ClickAt(arrowX, arrowY);
+  hl.Pump();
+  EXPECT_TRUE(frm.cboBoards.DroppedDown());
+  // The last row now holds the tenth board.
+  hl.ClickAt(drop.left + 20, drop.bottom - 1 - frm.cboBoards.ItemHeight() / 2);
+  hl.Pump();
+  EXPECT_FALSE(frm.cboBoards.DroppedDown());
+  EXPECT_EQ(frm.cboBoards.Text(), "Board 10");
+  EXPECT_EQ(frm.log, (std::vector<std::string>{"combo:Board 1", "combo:Board 10"}));
+}
+
 TEST(UiLists, FileListShowsAFolderByPatternWithoutRegardToCase) {
   Headless hl;
   namespace fs = std::filesystem;
