@@ -302,7 +302,7 @@ const std::vector<LanguageFile>& LanguageFiles() {
            "cmdNewPrev=Nuevo",
            "cmdViewPrev=Ver >>",
            "lblCapNumPrevTiles=Nº de fichas:",
-           "lblCapFreePrevTiles=Fichas libres:",
+           "lblCapFreePrevTiles=Libres:",
            "lblCapPrevFav01=<< Favoritos",
            "lblCapPrevFav02=Esta es la lista de diseños que aparece en el menú. Puede agregar tableros arrastrando desde arriba y soltando. Borre para hacer otros nuevos.",
            "# Hall of fame",

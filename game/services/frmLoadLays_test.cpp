@@ -64,6 +64,33 @@ TEST_F(ChooserTest, ThemedEditionsOnlyPlayOrCancelAndTheBaseEditionOffersAllFour
   }
 }
 
+// Every one-line label of the chooser holds its whole text in each shipped
+// language, in both designs.
+TEST_F(ChooserTest, ShippedLanguagesFitTheOneLineLabels) {
+  const char* run = std::getenv("KORVANE_RUN_DIR");
+  if (!run) GTEST_SKIP() << "no run folder";
+  for (const char* language : {"English", "Spanish"}) {
+    std::string text;
+    ASSERT_TRUE(plat::ReadFileBytes(std::string(run) + "/Languages/" + language + ".txt", text));
+    for (int edition : {0, kBaseEdition}) {
+      SCOPED_TRACE(std::string(language) + " " + std::to_string(edition));
+      StartEdition(edition);
+      frmLoadLays& window = LoadLaysWindow();
+      window.Show();
+      hl.Pump();
+      ApplyLanguageText(window, "frmLoadLays", text);
+      for (plat::Control* c : window.Controls()) {
+        if (c->Kind() != plat::ControlKind::Label || !c->Visible()) continue;
+        auto* label = static_cast<plat::Label*>(c);
+        const plat::Font& font = label->GetFont();
+        if (label->Height() >= 2 * plat::GetFontMetrics(font.Handle()).tmHeight) continue;
+        EXPECT_LE(plat::MeasureText(font.Handle(), label->Caption()).cx, label->Width()) << label->Caption();
+      }
+      window.cmdCancelPrev_Click();
+    }
+  }
+}
+
 TEST_F(ChooserTest, ListsEveryDescriptionSortedAndPreviewsTheSelectedOneExactly) {
   PutLayout("Eight.lay", "AAA eight", RowOfEight());
   PutLayout("lower.lay", "traditional", {{5, 5, 1}, {7, 5, 1}, {5, 5, 2}, {9, 9, 1}});
