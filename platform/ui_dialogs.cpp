@@ -256,12 +256,16 @@ class SaveDialogForm : public Form {
   void Save() {
     std::string name = Trim(txtName.Text());
     if (name.empty()) return;
-    if (!IsPlainFileName(name)) {
+    // A name of a dot file would be saved where no listing shows it.
+    if (!IsPlainFileName(name) || name[0] == '.') {
       MsgBox("The file name is not valid.", vbExclamation, Caption());
       return;
     }
+    // A dot inside the name ("v1.5") is part of it; the file still gets the
+    // type's extension, or no listing of that type would show it.
     int i = std::max(0, cboType.ListIndex());
-    if (name.find('.') == std::string::npos) name += ExtensionOf(filters_[i].pattern);
+    const std::string ext = ExtensionOf(filters_[i].pattern);
+    if (name.size() < ext.size() || !EqualsNoCase(name.substr(name.size() - ext.size()), ext)) name += ext;
     std::string folder = folder_;
     if (!folder.empty() && folder.back() != '/') folder += '/';
     result_ = folder + name;
