@@ -169,6 +169,23 @@ TEST_F(DesignerFlowTest, ExitAfterANewDesignReturnsToTheSavedLayoutAndItsName) {
   EXPECT_EQ(tileCount, 144);
 }
 
+TEST_F(DesignerFlowTest, TheToolbarsNewGameLeavesTheDesignerForAGameOnTheLayoutBeforeIt) {
+  NewDesign();
+  DrawRowOfEight();
+  // No box: the game is the layout that was current before the new design,
+  // not the work file the design has not been written to.
+  hl.Script({Answer(plat::VK_RETURN)});
+  frm->lblToolNew_Click(0);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  hl.Script({});
+  EXPECT_TRUE(Playing());
+  EXPECT_FALSE(frm->mnuMoveDessing.Visible());
+  EXPECT_EQ(parameters.layoutFile, "Traditional.lay");
+  hl.Run(60);  // a game tick
+  EXPECT_EQ(frm->lblCountTiles.Caption(), "144");
+  EXPECT_FALSE(Exists("Layouts/Temporary.lay"));
+}
+
 TEST_F(DesignerFlowTest, EditingTheCurrentLayoutSavesItBackIntoItsFile) {
   PutLayout("Eight.lay", "Eight", RowOfEight());
   parameters.layoutFile = "Eight.lay";
