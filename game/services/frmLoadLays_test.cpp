@@ -64,6 +64,35 @@ TEST_F(ChooserTest, ThemedEditionsOnlyPlayOrCancelAndTheBaseEditionOffersAllFour
   }
 }
 
+TEST_F(ChooserTest, TheCountsAndTheirCaptionsAreWholeInEveryLanguage) {
+  struct Case {
+    int edition;
+    const char* language;
+  };
+  // A themed edition has no menu to change its language.
+  for (const Case& c : {Case{kBaseEdition, "English"}, Case{kBaseEdition, "Spanish"}, Case{0, "English"}}) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.edition));
+    StartEdition(c.edition);
+    parameters.language = c.language;
+    frmLoadLays& window = LoadLaysWindow();
+    window.Show();
+    hl.Pump();
+    struct Pair {
+      plat::Label& caption;
+      plat::Label& count;
+    };
+    for (const Pair& p : {Pair{window.lblCapNumPrevTiles, window.lblNumPrevTiles},
+                          Pair{window.lblCapFreePrevTiles, window.lblFreePrevTiles}}) {
+      SCOPED_TRACE(p.caption.Caption());
+      EXPECT_LE(plat::MeasureText(p.caption.GetFont().Handle(), p.caption.Caption()).cx, p.caption.Width());
+      EXPECT_LE(p.caption.Left() + p.caption.Width(), p.count.Left());
+      EXPECT_LE(plat::MeasureText(p.count.GetFont().Handle(), "999").cx, p.count.Width());
+      EXPECT_LE(p.count.Left() + p.count.Width(), window.ScaleWidth());
+    }
+    window.cmdCancelPrev_Click();
+  }
+}
+
 TEST_F(ChooserTest, ListsEveryDescriptionSortedAndPreviewsTheSelectedOneExactly) {
   PutLayout("Eight.lay", "AAA eight", RowOfEight());
   PutLayout("lower.lay", "traditional", {{5, 5, 1}, {7, 5, 1}, {5, 5, 2}, {9, 9, 1}});
