@@ -65,6 +65,7 @@ void DrawIcon(HDC dc, int icon, int x, int y) {
 constexpr int kButtonW = 75;
 constexpr int kButtonH = 23;
 constexpr int kMargin = 12;
+constexpr int kTitleBarRoom = 160;
 
 class MsgBoxForm : public Form {
  public:
@@ -122,7 +123,10 @@ class MsgBoxForm : public Form {
     int buttonsW = n * kButtonW + (n - 1) * 6;
     Font bold;
     bold.bold = true;
-    int titleW = MeasureText(bold.Handle(), Caption()).cx + 40;
+    // A desktop title bar sets the window's icon and its three buttons
+    // beside the title, often in a wider font than ours; a narrower box
+    // would cut the title short.
+    int titleW = MeasureText(bold.Handle(), Caption()).cx + kTitleBarRoom;
     int clientW = std::max({textX + textW + kMargin + 6, buttonsW + 2 * kMargin, titleW, 120});
     int buttonsY = top + bodyH + kMargin + 6;
     int clientH = buttonsY + kButtonH + kMargin;

@@ -77,6 +77,22 @@ TEST(UiMsgBox, DefaultTitleIsTheProgramNameAndTheTextIsShownWithItsIcon) {
   EXPECT_GT(red, 100);
 }
 
+TEST(UiMsgBox, AShortMessagesBoxLeavesItsWholeTitleRoomBesideTheTitleBarsButtons) {
+  Headless hl;
+  int width = 0;
+  hl.Script({[&] {
+    width = OpenBox()->ScaleWidth();
+    hl.Key(VK_RETURN);
+  }});
+  const std::string title = "KorvaneFX Mahjongg";
+  MsgBox("Please type your name.", vbExclamation, title);
+  Font bold;
+  bold.bold = true;
+  // A desktop title bar sets an icon and three buttons of about 20 pixels
+  // each beside the title.
+  EXPECT_GE(width, MeasureText(bold.Handle(), title).cx + 4 * 20 + 16);
+}
+
 class SaveDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
