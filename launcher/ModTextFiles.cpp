@@ -8,7 +8,8 @@
 
 std::string ReadTextFile(const std::string& path) {
   if (!TextFileExists(path)) {
-    plat::MsgBox("The file " + path + " not found.  Check if the file is Currently exists.", plat::vbCritical,
+    // The player is told the path as this system writes it.
+    plat::MsgBox("The file " + plat::ResolvePath(path) + " not found.  Check if the file is Currently exists.", plat::vbCritical,
                  "Sorry");
     return "";
   }

@@ -33,7 +33,7 @@ TEST_F(TextFilesTest, AMissingFileSaysSorryOnceAndGivesNothing) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].title, "Sorry");
   EXPECT_EQ(boxes[0].text,
-            "The file " + dir + "\\Credits.txt not found.  Check if the file is Currently exists.");
+            "The file " + dir + "/Credits.txt not found.  Check if the file is Currently exists.");
 }
 
 TEST_F(TextFilesTest, AFileThatCannotBeReadSaysErrorWithTheSystemsReason) {

@@ -65,6 +65,7 @@ void DrawIcon(HDC dc, int icon, int x, int y) {
 constexpr int kButtonW = 75;
 constexpr int kButtonH = 23;
 constexpr int kMargin = 12;
+constexpr int kTitleBarRoom = 160;
 
 class MsgBoxForm : public Form {
  public:
@@ -122,7 +123,10 @@ class MsgBoxForm : public Form {
     int buttonsW = n * kButtonW + (n - 1) * 6;
     Font bold;
     bold.bold = true;
-    int titleW = MeasureText(bold.Handle(), Caption()).cx + 40;
+    // A desktop title bar sets the window's icon and its three buttons
+    // beside the title, often in a wider font than ours; a narrower box
+    // would cut the title short.
+    int titleW = MeasureText(bold.Handle(), Caption()).cx + kTitleBarRoom;
     int clientW = std::max({textX + textW + kMargin + 6, buttonsW + 2 * kMargin, titleW, 120});
     int buttonsY = top + bodyH + kMargin + 6;
     int clientH = buttonsY + kButtonH + kMargin;
@@ -256,12 +260,16 @@ class SaveDialogForm : public Form {
   void Save() {
     std::string name = Trim(txtName.Text());
     if (name.empty()) return;
-    if (!IsPlainFileName(name)) {
+    // A name of a dot file would be saved where no listing shows it.
+    if (!IsPlainFileName(name) || name[0] == '.') {
       MsgBox("The file name is not valid.", vbExclamation, Caption());
       return;
     }
+    // A dot inside the name ("v1.5") is part of it; the file still gets the
+    // type's extension, or no listing of that type would show it.
     int i = std::max(0, cboType.ListIndex());
-    if (name.find('.') == std::string::npos) name += ExtensionOf(filters_[i].pattern);
+    const std::string ext = ExtensionOf(filters_[i].pattern);
+    if (name.size() < ext.size() || !EqualsNoCase(name.substr(name.size() - ext.size()), ext)) name += ext;
     std::string folder = folder_;
     if (!folder.empty() && folder.back() != '/') folder += '/';
     result_ = folder + name;

@@ -77,6 +77,22 @@ TEST(UiMsgBox, DefaultTitleIsTheProgramNameAndTheTextIsShownWithItsIcon) {
   EXPECT_GT(red, 100);
 }
 
+TEST(UiMsgBox, AShortMessagesBoxLeavesItsWholeTitleRoomBesideTheTitleBarsButtons) {
+  Headless hl;
+  int width = 0;
+  hl.Script({[&] {
+    width = OpenBox()->ScaleWidth();
+    hl.Key(VK_RETURN);
+  }});
+  const std::string title = "KorvaneFX Mahjongg";
+  MsgBox("Please type your name.", vbExclamation, title);
+  Font bold;
+  bold.bold = true;
+  // A desktop title bar sets an icon and three buttons of about 20 pixels
+  // each beside the title.
+  EXPECT_GE(width, MeasureText(bold.Handle(), title).cx + 4 * 20 + 16);
+}
+
 class SaveDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -111,6 +127,22 @@ TEST_F(SaveDialogTest, TypedNameGivesTheFullPathWithThePatternsExtension) {
   EXPECT_EQ(path, (dir_ / "Layouts" / "My board.lay").string());
 }
 
+TEST_F(SaveDialogTest, EveryNameEndsInThePatternsExtensionSoTheListingShowsIt) {
+  struct Case {
+    const char* typed;
+    const char* saved;
+  };
+  for (const Case& c : {Case{"v1.5", "v1.5.lay"}, Case{"Mr. T", "Mr. T.lay"}, Case{"row.", "row..lay"},
+                        Case{"Castle.LAY", "Castle.LAY"}, Case{"Pyramid.lay", "Pyramid.lay"}}) {
+    SCOPED_TRACE(c.typed);
+    hl.Script({[&] {
+      hl.Type(c.typed);
+      hl.Key(VK_RETURN);
+    }});
+    EXPECT_EQ(ShowSaveDialog(request_), (dir_ / "Layouts" / c.saved).string());
+  }
+}
+
 TEST_F(SaveDialogTest, ClickingAListedFileTakesItsName) {
   hl.Script({[&] {
     auto* list = static_cast<FileListBox*>(Named("filList"));
@@ -125,25 +157,28 @@ TEST_F(SaveDialogTest, CancelGivesNothingAndBadNamesAreRefused) {
   hl.Script({[&] { hl.Key(VK_ESCAPE); }});
   EXPECT_EQ(ShowSaveDialog(request_), "");
 
-  // Path characters cannot be typed; a name of dots is refused with a
-  // message and the dialog stays open.
-  std::string typed;
-  bool warned = false;
-  hl.Script({[&] {
-               hl.Type("..\\/x:");
-               hl.Pump();
-               typed = static_cast<TextBox*>(Named("txtFileName"))->Text();
-               static_cast<TextBox*>(Named("txtFileName"))->SetText("..");
-               hl.Key(VK_RETURN);
-             },
-             [&] {
-               warned = Dialog()->Caption() == "Guardar" && Dialog()->FindControl("lblMessage") != nullptr;
-               hl.Key(VK_RETURN);
-             },
-             [&] { hl.Click(*Named("cmdCancel")); }});
-  EXPECT_EQ(ShowSaveDialog(request_), "");
-  EXPECT_EQ(typed, "..x");
-  EXPECT_TRUE(warned);
+  // Path characters cannot be typed; a name of dots, or one that would make
+  // a hidden file, is refused with a message and the dialog stays open.
+  for (const char* refused : {"..", ".board"}) {
+    SCOPED_TRACE(refused);
+    std::string typed;
+    bool warned = false;
+    hl.Script({[&] {
+                 hl.Type("..\\/x:");
+                 hl.Pump();
+                 typed = static_cast<TextBox*>(Named("txtFileName"))->Text();
+                 static_cast<TextBox*>(Named("txtFileName"))->SetText(refused);
+                 hl.Key(VK_RETURN);
+               },
+               [&] {
+                 warned = Dialog()->Caption() == "Guardar" && Dialog()->FindControl("lblMessage") != nullptr;
+                 hl.Key(VK_RETURN);
+               },
+               [&] { hl.Click(*Named("cmdCancel")); }});
+    EXPECT_EQ(ShowSaveDialog(request_), "");
+    EXPECT_EQ(typed, "..x");
+    EXPECT_TRUE(warned);
+  }
 }
 
 }  // namespace

@@ -468,6 +468,12 @@ class SdlBackend : public Backend {
             App::Get().Invalidate();
             return;
           }
+          case SDL_WINDOWEVENT_MINIMIZED:
+            // No window of the program offers minimising, and the themed
+            // windows have no taskbar button to bring them back: a window
+            // that the desktop minimises anyway comes back at once.
+            SDL_RestoreWindow(n->window);
+            return;
           case SDL_WINDOWEVENT_CLOSE:
             if (!n->form) return;
             out.kind = InputKind::Quit;

@@ -51,3 +51,14 @@ window_of() {
   done
   xdotool search --onlyvisible --pid "$1" | head -n 1
 }
+
+# desktop_program EXECUTABLE LOG: inside the virtual display, starts the
+# window manager (openbox) and then the program, whose output goes to LOG;
+# $pid is the program's process, ended when the script exits.
+desktop_program() {
+  openbox >/dev/null 2>&1 &
+  sleep 0.5
+  "$1" >"$2" 2>&1 &
+  pid=$!
+  trap 'kill $pid 2>/dev/null || true' EXIT
+}

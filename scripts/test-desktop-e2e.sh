@@ -3,7 +3,10 @@
 # on a 1366 x 768 laptop screen. Its window is a native one: the whole
 # window, decoration included, and so its status line lie inside the
 # screen; no band of a painted desktop shows; the window manager's close
-# ends the game through its exit.
+# ends the game through its exit. Then a themed edition, whose windows offer
+# no minimise button and whose board has no taskbar button to bring it back:
+# when the window manager minimises its layout chooser anyway, the chooser
+# and the board come back at once.
 #
 # Usage: scripts/test-desktop-e2e.sh [build folder]   (default: $KORVANE_BUILD_DIR, else build)
 # Skips (exit 0) when xvfb-run, xdotool, xprop, xwininfo, openbox or ImageMagick are missing.
@@ -16,16 +19,13 @@ source scripts/e2e-common.sh
 require_tools test-desktop-e2e xvfb-run xdotool xprop xwininfo openbox import convert
 start_e2e test-desktop-e2e "$game" "$build"
 program_folder "$build" "$game"
+cp "$build/run/Mahjong Oskelin" "$run/"
 
 cat >"$work/inner.sh" <<'INNER'
 set -euo pipefail
 source scripts/e2e-common.sh
 run=$1; shots=$2; work=$3
-openbox >/dev/null 2>&1 &
-sleep 0.5
-"$run/KorvaneV2" >"$shots/desktop.log" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+desktop_program "$run/KorvaneV2" "$shots/desktop.log"
 # After the start-up splash, the main window opens by itself.
 win=$(wait_for_window_named 'KorvaneFX v2\.1')
 sleep 1.5
@@ -46,6 +46,39 @@ for _ in $(seq 1 50); do
   sleep 0.1
 done
 if kill -0 "$pid" 2>/dev/null; then echo running >"$work/after-close.txt"; else echo ended >"$work/after-close.txt"; fi
+kill "$pid" 2>/dev/null || true
+
+desktop_program "$run/Mahjong Oskelin" "$shots/minimise.log"
+# Absolute place and size of a window's content (xdotool's geometry counts
+# the frame twice).
+content_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+splash=$(wait_for_window_named "$splash_title")
+sleep 1
+read -r x y w h <<<"$(content_of "$splash")"
+read -r x y <<<"$(continue_point "$x $y $w $h 1")"
+xdotool mousemove "$x" "$y"
+sleep 0.3
+xdotool click 1
+main=$(wait_for_window_named 'Mahjongg OSKELIN.*')
+sleep 1.5
+read -r X Y WIDTH HEIGHT <<<"$(content_of "$main")"
+# The toolbar's layouts label.
+xdotool mousemove $(( X + 380 * WIDTH / 1018 )) $(( Y + 12 * HEIGHT / 743 ))
+sleep 0.3
+xdotool click 1
+chooser=$(wait_for_window_named 'Choose a layout')
+sleep 0.5
+xdotool windowminimize "$chooser"
+sleep 1.5
+import -window root "$shots/minimise.png"
+shown=no
+xdotool search --onlyvisible --name '^Choose a layout$' >/dev/null 2>&1 && shown=yes
+board=no
+xdotool search --onlyvisible --name '^Mahjongg OSKELIN' >/dev/null 2>&1 && board=yes
+echo "$shown $board" >"$work/after.txt"
 INNER
 
 xvfb-run -a -s "-screen 0 1366x768x24" bash "$work/inner.sh" "$run" "$shots" "$work"
@@ -79,5 +112,11 @@ if [ "$after" != ended ]; then
   echo "test-desktop-e2e: the window manager's close did not end the game" >&2
   status=1
 fi
-echo "screenshot: $shots/desktop.png"
+read -r shown board <"$work/after.txt"
+echo "after the window manager minimised the chooser: chooser shown $shown, board shown $board"
+if [ "$shown" != yes ] || [ "$board" != yes ]; then
+  echo "test-desktop-e2e: a minimised window stayed hidden" >&2
+  status=1
+fi
+echo "screenshots: $shots/desktop.png $shots/minimise.png"
 exit $status

@@ -79,7 +79,8 @@ def bridge():
 
 
 def cross():
-    t = block(1, 13, 1, 4, 10)
+    # Nine tiles high: a tile anchored in row 19 would reach below the board.
+    t = block(1, 13, 2, 4, 9)
     t += [x for x in block(1, 3, 7, 14, 4) if not 13 <= x[0] <= 19]
     t += block(2, 15, 3, 2, 8)
     t += [x for x in block(2, 7, 9, 10, 2) if x[0] not in (15, 17)]

@@ -388,6 +388,10 @@ void FrmMain::TimeZZZ_Timer() {
 void FrmMain::mnuMNewGame_Click(int index) {
   bool endsPause = gamePaused == kTrue;
   gamePaused = kFalse;
+  // The toolbar still offers a new game in the designer: it leaves the
+  // designer as its exit does, so the game is not played under the
+  // designer's menus and an unwritten design's work file is not dealt.
+  if ((index == 2 || index == 3) && designerActive == kTrue) ExitDesigner();
   bool started = (index == 2 || index == 3) && LoadAndDealCurrentLayout();
   if (!started) {
     // The pause screen has ended; the game it covered goes on.

@@ -75,6 +75,24 @@ bool DescriptionAccepted(const std::string& description) {
   return false;
 }
 
+std::string LayoutPath(const std::string& fileName) { return plat::ProgramPath("\\Layouts\\" + fileName); }
+
+// The chooser finds a layout by its description and the hall of fame keeps
+// its ranking under it, so no other layout file may carry it already; the
+// file about to be written is not another one.
+bool DescriptionFree(const std::string& description, const std::string& fileName) {
+  for (const std::string& file : plat::ListFiles(plat::ProgramPath("\\Layouts"), "*.lay")) {
+    std::string other;
+    if (plat::EqualsNoCase(file, fileName) || !ReadLayoutDescription(LayoutPath(file), other)) continue;
+    if (!plat::EqualsNoCase(other, description)) continue;
+    std::string text = Message(20);
+    if (text.empty()) text = "Another layout already has this description.";
+    plat::MsgBox(text, plat::vbExclamation, Message(7));
+    return false;
+  }
+  return true;
+}
+
 // Writes the design; a failure is told and nothing else changes.
 bool SaveDesign(const std::string& path, const std::string& description) {
   if (SaveLayoutFile(path, description)) return true;
@@ -118,7 +136,6 @@ bool OverwriteAccepted(const std::string& path) {
   return plat::MsgBox(text, plat::vbQuestion | plat::vbYesNo, Message(7)) == plat::vbYes;
 }
 
-std::string LayoutPath(const std::string& fileName) { return plat::ProgramPath("\\Layouts\\" + fileName); }
 
 // The owner-drawn menus are made again for the swapped menu bar.
 void RedoOwnerDrawnMenus(FrmMain& frm) {
@@ -296,7 +313,7 @@ void FrmMain::mnuMDessingExit_Click(int index) {
 
 bool FrmMain::SaveDesignInPlace() {
   std::string description;
-  if (!TakeDescription(*this, description)) return false;
+  if (!TakeDescription(*this, description) || !DescriptionFree(description, parameters.layoutFile)) return false;
   if (!SaveDesign(LayoutPath(parameters.layoutFile), description)) return false;
   parameters.layoutName = description;
   SaveParameters();
@@ -309,7 +326,7 @@ bool FrmMain::SaveDesignAs() {
   std::string description;
   if (!TakeDescription(*this, description)) return false;
   std::string fileName = ChooseSaveName();
-  if (fileName.empty()) return false;
+  if (fileName.empty() || !DescriptionFree(description, fileName)) return false;
   std::string path = LayoutPath(fileName);
   // Yes replaces the file only once the new one is whole.
   if (!OverwriteAccepted(path)) return false;
@@ -326,7 +343,7 @@ bool FrmMain::SaveDesignForPlay() {
   if (!IsWorkLayout(parameters.layoutFile)) return true;
   std::string description = WithoutOuterBlanks(txtDescLayout.Text());
   if (description.empty()) description = kNewDesignName;
-  if (!DescriptionAccepted(description)) return false;
+  if (!DescriptionAccepted(description) || !DescriptionFree(description, parameters.layoutFile)) return false;
   ShowDesignerMessage(10, plat::vbInformation);
   if (!SaveDesign(LayoutPath(parameters.layoutFile), description)) return false;
   parameters.layoutName = description;

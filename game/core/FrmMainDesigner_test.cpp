@@ -169,6 +169,23 @@ TEST_F(DesignerFlowTest, ExitAfterANewDesignReturnsToTheSavedLayoutAndItsName) {
   EXPECT_EQ(tileCount, 144);
 }
 
+TEST_F(DesignerFlowTest, TheToolbarsNewGameLeavesTheDesignerForAGameOnTheLayoutBeforeIt) {
+  NewDesign();
+  DrawRowOfEight();
+  // No box: the game is the layout that was current before the new design,
+  // not the work file the design has not been written to.
+  hl.Script({Answer(plat::VK_RETURN)});
+  frm->lblToolNew_Click(0);
+  EXPECT_TRUE(boxes.empty()) << boxes.front().text;
+  hl.Script({});
+  EXPECT_TRUE(Playing());
+  EXPECT_FALSE(frm->mnuMoveDessing.Visible());
+  EXPECT_EQ(parameters.layoutFile, "Traditional.lay");
+  hl.Run(60);  // a game tick
+  EXPECT_EQ(frm->lblCountTiles.Caption(), "144");
+  EXPECT_FALSE(Exists("Layouts/Temporary.lay"));
+}
+
 TEST_F(DesignerFlowTest, EditingTheCurrentLayoutSavesItBackIntoItsFile) {
   PutLayout("Eight.lay", "Eight", RowOfEight());
   parameters.layoutFile = "Eight.lay";
@@ -233,6 +250,9 @@ TEST_F(DesignerFlowTest, RefusedDesignsAndDescriptionsKeepTheDesignerOpenAndWrit
       {"a blank description, save as", 8, "", 1, 9},
       {"brackets name no ranking", 8, "My [row]", 0, 18},
       {"brackets, play", 8, "[row", 2, 18},
+      // Another file's description would hide one of the two in the chooser.
+      {"another layout's description", 8, "Pyramid", 0, 20},
+      {"another layout's description, play", 8, "traditional", 2, 20},
   };
   PutLayout("Eight.lay", "Eight", {});
   for (const Case& c : cases) {
@@ -287,6 +307,32 @@ TEST_F(DesignerFlowTest, SaveAsWritesTheChosenFileAndMakesItTheCurrentLayout) {
   EXPECT_FALSE(Exists("Layouts/Temporary.lay"));
   // The ranking panel is the new layout's: its section exists now.
   EXPECT_NE(HallFameText().find("[Row of eight]"), std::string::npos);
+}
+
+TEST_F(DesignerFlowTest, ASecondDesignSavedUnderTheSameDescriptionIsRefusedSoTheFirstStaysInTheChooser) {
+  NewDesign();
+  DrawRowOfEight();
+  Exit(1, {SaveAs("First")});
+  ASSERT_TRUE(Playing());
+  const std::string first = Read("Layouts/First.lay");
+  ASSERT_EQ(first, LayoutFileText(boardGrid, "New Dessing"));
+
+  NewDesign();
+  PressCell(3, 9);
+  PressCell(5, 9);
+  PressCell(7, 9);
+  PressCell(9, 9);
+  boxes.clear();
+  Exit(1, {SaveAs("Second"), Answer(plat::VK_RETURN)});
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1].text, Message(20));
+  EXPECT_TRUE(Designing());
+  EXPECT_FALSE(Exists("Layouts/Second.lay"));
+  EXPECT_EQ(Read("Layouts/First.lay"), first);
+  // Its own file may be written again under its description.
+  Exit(1, {SaveAs("First"), Answer(plat::VK_RETURN)});
+  EXPECT_TRUE(Playing());
+  EXPECT_EQ(Read("Layouts/First.lay"), LayoutFileText(boardGrid, "New Dessing"));
 }
 
 TEST_F(DesignerFlowTest, SaveAsOntoAnExistingFileAsksAndReplacesItOnlyWhenTold) {

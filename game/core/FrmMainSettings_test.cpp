@@ -287,7 +287,9 @@ TEST_F(SettingsTest, TheMusicSwitchStartsAndStopsOnlyWithAMidiDevice) {
     frm->mnuMConfig_Click(10);
     EXPECT_EQ(parameters.musicEnabled, kTrue);
     EXPECT_EQ(commands.empty(), !midi);
-    if (midi) EXPECT_EQ(commands.back(), "play midi");
+    if (midi) {
+      EXPECT_EQ(commands.back(), "play midi");
+    }
     commands.clear();
     frm->mnuMConfig_Click(10);
     EXPECT_EQ(parameters.musicEnabled, kFalse);

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "core/ModBoardPaint.h"
 #include "core/ModDeal.h"
 #include "core/ModLayout.h"
 #include "platform/files.h"
@@ -100,6 +101,20 @@ TEST(ShippedLayouts, ShapesFollowTheDesignerRules) {
           EXPECT_TRUE(resting) << s.fileName << ": " << c << "," << r << "," << l << " rests on nothing";
         }
   }
+}
+
+TEST(ShippedLayouts, EveryTileLiesWholeOnTheBoard) {
+  for (const Shipped& s : ReadShipped())
+    for (int l = 1; l <= kTopLayer; ++l)
+      for (int c = kFirstAnchorColumn; c <= kLastAnchorColumn; ++c)
+        for (int r = kFirstAnchorRow; r <= kLastAnchorRow; ++r) {
+          if (s.grid[c][r][l] != 1) continue;
+          // The body is drawn one depth left of the face and reaches below it.
+          plat::POINT face = TileFaceCorner(c, r, l);
+          EXPECT_TRUE(face.x - kLayerDepth >= 0 && face.y >= 0 && face.x + kFaceWidth <= kBoardPictureWidth &&
+                      face.y + kBodyHeight <= kBoardPictureHeight)
+              << s.fileName << ": " << c << "," << r << "," << l << " is cut off by the board's edge";
+        }
 }
 
 TEST(ShippedLayouts, EveryLayoutDeals) {

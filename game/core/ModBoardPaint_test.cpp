@@ -676,7 +676,9 @@ TEST_F(BoardPaintTest, ATickRedrawsOnlyWhatChangedAndEndsAsARepaintFromScratch) 
     PaintResult tick = TakePaintResult(*frm_);
     RepaintPlayBoard();
     EXPECT_TRUE(tick == TakePaintResult(*frm_));
-    if (step.small) EXPECT_LT(share, 0.1);
+    if (step.small) {
+      EXPECT_LT(share, 0.1);
+    }
     // The next step starts from the tick's own state, not the check's.
     PaintPlayBoard();
   }

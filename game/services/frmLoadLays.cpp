@@ -68,7 +68,7 @@ const ChooserDesign kBaseDesign = {
     {3900, 3300, 975, "Edite"}, {4980, 3300, 975, "Nuevo"}, {5520, 2820, 1575, "Ver >>"},
     true, false,
     {120, 3480, 1200, "N\xBA de Fichas:"}, {1380, 3480, 420, "999"},
-    {1800, 3480, 840, "Fichas Libres:"}, {2640, 3480, 420, "999"},
+    {1800, 3480, 1320, "Fichas Libres:"}, {3120, 3480, 420, "999"},
     true, 4020 + 2205};
 
 // A transparent label of one line.

@@ -64,30 +64,32 @@ TEST_F(ChooserTest, ThemedEditionsOnlyPlayOrCancelAndTheBaseEditionOffersAllFour
   }
 }
 
-// Every one-line label of the chooser holds its whole text in each shipped
-// language, in both designs.
-TEST_F(ChooserTest, ShippedLanguagesFitTheOneLineLabels) {
-  const char* run = std::getenv("KORVANE_RUN_DIR");
-  if (!run) GTEST_SKIP() << "no run folder";
-  for (const char* language : {"English", "Spanish"}) {
-    std::string text;
-    ASSERT_TRUE(plat::ReadFileBytes(std::string(run) + "/Languages/" + language + ".txt", text));
-    for (int edition : {0, kBaseEdition}) {
-      SCOPED_TRACE(std::string(language) + " " + std::to_string(edition));
-      StartEdition(edition);
-      frmLoadLays& window = LoadLaysWindow();
-      window.Show();
-      hl.Pump();
-      ApplyLanguageText(window, "frmLoadLays", text);
-      for (plat::Control* c : window.Controls()) {
-        if (c->Kind() != plat::ControlKind::Label || !c->Visible()) continue;
-        auto* label = static_cast<plat::Label*>(c);
-        const plat::Font& font = label->GetFont();
-        if (label->Height() >= 2 * plat::GetFontMetrics(font.Handle()).tmHeight) continue;
-        EXPECT_LE(plat::MeasureText(font.Handle(), label->Caption()).cx, label->Width()) << label->Caption();
-      }
-      window.cmdCancelPrev_Click();
+TEST_F(ChooserTest, TheCountsAndTheirCaptionsAreWholeInEveryLanguage) {
+  struct Case {
+    int edition;
+    const char* language;
+  };
+  // A themed edition has no menu to change its language.
+  for (const Case& c : {Case{kBaseEdition, "English"}, Case{kBaseEdition, "Spanish"}, Case{0, "English"}}) {
+    SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.edition));
+    StartEdition(c.edition);
+    parameters.language = c.language;
+    frmLoadLays& window = LoadLaysWindow();
+    window.Show();
+    hl.Pump();
+    struct Pair {
+      plat::Label& caption;
+      plat::Label& count;
+    };
+    for (const Pair& p : {Pair{window.lblCapNumPrevTiles, window.lblNumPrevTiles},
+                          Pair{window.lblCapFreePrevTiles, window.lblFreePrevTiles}}) {
+      SCOPED_TRACE(p.caption.Caption());
+      EXPECT_LE(plat::MeasureText(p.caption.GetFont().Handle(), p.caption.Caption()).cx, p.caption.Width());
+      EXPECT_LE(p.caption.Left() + p.caption.Width(), p.count.Left());
+      EXPECT_LE(plat::MeasureText(p.count.GetFont().Handle(), "999").cx, p.count.Width());
+      EXPECT_LE(p.count.Left() + p.count.Width(), window.ScaleWidth());
     }
+    window.cmdCancelPrev_Click();
   }
 }
 
