@@ -15,12 +15,13 @@ require_tools() {
   done
 }
 
-# program_folder BUILD EXECUTABLE: $run ($work/run) becomes a program
+# program_folder BUILD EXECUTABLE...: $run ($work/run) becomes a program
 # folder of its own (links to the run folder's assets, no settings or
-# records, a copy of the executable), so the settings the game writes stay
-# there.
+# records, a copy of each executable, which finds its folder from its own
+# real path), so the settings the game writes stay there.
 program_folder() {
-  local build=$1 exe=$2 entry
+  local build=$1 entry
+  shift
   run="$work/run"
   mkdir -p "$run"
   for entry in "$build"/run/*; do
@@ -28,16 +29,20 @@ program_folder() {
     [ -f "$entry" ] && [ -x "$entry" ] && continue
     ln -s "$(realpath "$entry")" "$run/$(basename "$entry")"
   done
-  cp "$exe" "$run/"
+  cp "$@" "$run/"
 }
 
-# start_e2e NAME EXECUTABLE BUILD: checks that the executable was built,
-# makes $work (removed at exit) and $shots (BUILD/e2e, kept).
+# start_e2e NAME BUILD EXECUTABLE...: checks that the executables were
+# built, makes $work (removed at exit) and $shots (BUILD/e2e, kept).
 start_e2e() {
-  [ -x "$2" ] || { echo "$1: $2 is missing; build first" >&2; exit 1; }
+  local name=$1 build=$2 exe
+  shift 2
+  for exe in "$@"; do
+    [ -x "$exe" ] || { echo "$name: $exe is missing; build first" >&2; exit 1; }
+  done
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  shots="$3/e2e"
+  shots="$build/e2e"
   mkdir -p "$shots"
 }
 

@@ -14,7 +14,7 @@ build=${2:-${KORVANE_BUILD_DIR:-build}}
 game="$build/run/Mahjong Oskelin"
 source scripts/e2e-common.sh
 require_tools measure-desktop xvfb-run xdotool openbox
-start_e2e measure-desktop "$game" "$build"
+start_e2e measure-desktop "$build" "$game"
 program_folder "$build" "$game"
 
 cat >"$work/one.sh" <<'ONE'

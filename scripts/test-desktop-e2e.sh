@@ -17,9 +17,8 @@ game="$build/run/KorvaneV2"
 
 source scripts/e2e-common.sh
 require_tools test-desktop-e2e xvfb-run xdotool xprop xwininfo openbox import convert
-start_e2e test-desktop-e2e "$game" "$build"
-program_folder "$build" "$game"
-cp "$build/run/Mahjong Oskelin" "$run/"
+start_e2e test-desktop-e2e "$build" "$game" "$build/run/Mahjong Oskelin"
+program_folder "$build" "$game" "$build/run/Mahjong Oskelin"
 
 cat >"$work/inner.sh" <<'INNER'
 set -euo pipefail

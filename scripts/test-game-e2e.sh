@@ -18,7 +18,7 @@ game="$build/run/Mahjong Oskelin"
 
 source scripts/e2e-common.sh
 require_tools test-game-e2e xvfb-run xdotool import convert
-start_e2e test-game-e2e "$game" "$build"
+start_e2e test-game-e2e "$build" "$game"
 
 # ---- the program folder
 run="$work/run"

@@ -13,35 +13,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-${KORVANE_BUILD_DIR:-build}}
 
-for tool in xvfb-run xdotool import; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "test-launcher-e2e: $tool is not installed; skipped"
-    exit 0
-  fi
-done
-for program in Tessalune "Mahjong Oskelin"; do
-  [ -x "$build/run/$program" ] || { echo "test-launcher-e2e: $build/run/$program is missing; build first" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="$build/e2e"
-mkdir -p "$shots"
+source scripts/e2e-common.sh
+require_tools test-launcher-e2e xvfb-run xdotool import
+start_e2e test-launcher-e2e "$build" "$build/run/Tessalune" "$build/run/Mahjong Oskelin"
 shots=$(cd "$shots" && pwd)
 
-# ---- the launcher's folder: assets linked, the two programs copied (each
-# finds its folder from its own executable's real path).
-run="$work/run"
-mkdir -p "$run"
-for entry in "$build"/run/*; do
-  name=$(basename "$entry")
-  case "$name" in
-    *.prm | *.ini) continue ;;
-  esac
-  if [ -f "$entry" ] && [ -x "$entry" ]; then continue; fi
-  ln -s "$(realpath "$entry")" "$run/$name"
-done
-cp "$build/run/Tessalune" "$build/run/Mahjong Oskelin" "$run/"
+# ---- the launcher's folder: assets linked, the two programs copied.
+program_folder "$build" "$build/run/Tessalune" "$build/run/Mahjong Oskelin"
 
 cat >"$work/inner.sh" <<'INNER'
 set -euo pipefail

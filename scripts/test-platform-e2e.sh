@@ -10,17 +10,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${KORVANE_BUILD_DIR:-build}
 
-for tool in xvfb-run xdotool import compare; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "SKIP: $tool is not installed"
-    exit 0
-  fi
-done
+source scripts/e2e-common.sh
+require_tools test-platform-e2e xvfb-run xdotool import compare
 
 cmake --build "$build" --target ui_e2e >/dev/null
 exe="$build/platform/ui_e2e"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+start_e2e test-platform-e2e "$build" "$exe"
 
 "$exe" --headless "$work/headless.png" "$work/headless-window.png"
 

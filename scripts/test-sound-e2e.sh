@@ -11,25 +11,11 @@ cd "$(dirname "$0")/.."
 build=${1:-${KORVANE_BUILD_DIR:-build}}
 game="$build/run/KorvaneV2"
 
-if ! command -v xvfb-run >/dev/null; then
-  echo "test-sound-e2e: xvfb-run is not installed; skipped"
-  exit 0
-fi
-[ -x "$game" ] || { echo "test-sound-e2e: $game is missing; build first" >&2; exit 1; }
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
+source scripts/e2e-common.sh
+require_tools test-sound-e2e xvfb-run
+start_e2e test-sound-e2e "$build" "$game"
 # A program folder of its own, so the settings it writes stay out of the build.
-run="$work/run"
-mkdir -p "$run"
-for entry in "$build"/run/*; do
-  name=$(basename "$entry")
-  case "$name" in *.prm | *.ini) continue ;; esac
-  if [ -f "$entry" ] && [ -x "$entry" ]; then continue; fi
-  ln -s "$(realpath "$entry")" "$run/$name"
-done
-cp "$game" "$run/"
+program_folder "$build" "$game"
 
 cat >"$work/inner.sh" <<'INNER'
 set -euo pipefail

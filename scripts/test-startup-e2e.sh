@@ -13,29 +13,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-${KORVANE_BUILD_DIR:-build}}
 
-for tool in xvfb-run xdotool import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "test-startup-e2e: $tool is not installed; skipped"
-    exit 0
-  fi
-done
-for program in "Mahjong Oskelin" KorvaneV2; do
-  [ -x "$build/run/$program" ] || { echo "test-startup-e2e: $build/run/$program is missing; build first" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-shots="$build/e2e"
-mkdir -p "$shots"
+source scripts/e2e-common.sh
+require_tools test-startup-e2e xvfb-run xdotool import convert
+start_e2e test-startup-e2e "$build" "$build/run/Mahjong Oskelin" "$build/run/KorvaneV2"
 
 # A program folder of the test's own, so no settings of an earlier run count.
-run="$work/run"
-mkdir -p "$run"
-for entry in "$build"/run/*; do
-  name=$(basename "$entry")
-  case "$name" in *.prm | *.ini) continue ;; esac
-  if [ -f "$entry" ] && [ -x "$entry" ]; then cp "$entry" "$run/"; else ln -s "$(realpath "$entry")" "$run/$name"; fi
-done
+program_folder "$build" "$build/run/Mahjong Oskelin" "$build/run/KorvaneV2"
 
 cat >"$work/inner.sh" <<'INNER'
 set -euo pipefail
