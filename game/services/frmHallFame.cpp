@@ -34,12 +34,7 @@ plat::Font RowFont(bool bold) {
 
 void DesignLabel(plat::Label& label, int leftTw, int topTw, int widthTw, int heightTw, const std::string& caption,
                  bool bold = true) {
-  label.MoveTwips(leftTw, topTw, widthTw, heightTw);
-  label.SetBackStyle(plat::BackStyle::Transparent);
-  label.SetForeColor(kInk);
-  label.SetFont(RowFont(bold));
-  label.SetUseMnemonic(false);
-  label.SetCaption(caption);
+  plat::DesignLabel(label, leftTw, topTw, widthTw, heightTw, RowFont(bold), kInk, caption);
 }
 
 void DesignHeading(plat::Label& label, int leftTw, int widthTw, const std::string& caption) {
