@@ -33,6 +33,7 @@ struct BoardCell {
   int16_t col = 0;
   int16_t row = 0;
   int16_t layer = 0;
+  bool operator==(const BoardCell&) const = default;
 };
 
 extern BoardGrid boardGrid;

@@ -259,12 +259,7 @@ struct PlayMarks {
            (highlightStyle != 0 && hover && IsCell(hovered, column, row, layer)) ||
            (hint && (IsCell(hinted[0], column, row, layer) || IsCell(hinted[1], column, row, layer)));
   }
-  bool operator==(const PlayMarks& o) const {
-    auto same = [](const BoardCell& a, const BoardCell& b) { return IsCell(a, b.col, b.row, b.layer); };
-    return selection == o.selection && same(selected, o.selected) && hover == o.hover &&
-           same(hovered, o.hovered) && hint == o.hint && same(hinted[0], o.hinted[0]) &&
-           same(hinted[1], o.hinted[1]) && highlightStyle == o.highlightStyle;
-  }
+  bool operator==(const PlayMarks&) const = default;
 };
 
 PlayMarks CurrentPlayMarks() {
@@ -323,13 +318,25 @@ std::vector<int16_t> CurrentPlayLook() {
           static_cast<int16_t>(boardHeight)};
 }
 
+// Calls visit with the drawn code of every cell of layers 1..kTopLayer, in
+// the order PlayPaintInputs keeps them; stops where visit answers false.
+template <class Visit>
+bool EveryDrawnCode(Visit visit) {
+  for (int c = 0; c <= kLastColumn; ++c)
+    for (int r = 0; r <= kLastRow; ++r)
+      for (int l = 1; l <= kTopLayer; ++l)
+        if (!visit(DrawnCode(c, r, l))) return false;
+  return true;
+}
+
 PlayPaintInputs CurrentPlayPaintInputs() {
   PlayPaintInputs in;
   in.grid = GridCells();
   in.codes.reserve((kLastColumn + 1) * (kLastRow + 1) * kTopLayer);
-  for (int c = 0; c <= kLastColumn; ++c)
-    for (int r = 0; r <= kLastRow; ++r)
-      for (int l = 1; l <= kTopLayer; ++l) in.codes.push_back(DrawnCode(c, r, l));
+  EveryDrawnCode([&](const std::string& code) {
+    in.codes.push_back(code);
+    return true;
+  });
   in.marks = CurrentPlayMarks();
   in.look = CurrentPlayLook();
   in.pictures = PlayPaintPictures();
@@ -345,11 +352,7 @@ bool PlayPaintInputsStand(const PlayPaintInputs& was) {
     return false;
   if (std::memcmp(was.grid.data(), &boardGrid[0][0][0], sizeof boardGrid) != 0) return false;
   size_t k = 0;
-  for (int c = 0; c <= kLastColumn; ++c)
-    for (int r = 0; r <= kLastRow; ++r)
-      for (int l = 1; l <= kTopLayer; ++l)
-        if (was.codes[k++] != DrawnCode(c, r, l)) return false;
-  return true;
+  return EveryDrawnCode([&](const std::string& code) { return was.codes[k++] == code; });
 }
 
 plat::RECT BoardRect() { return plat::RECT{0, 0, boardWidth, boardHeight}; }
