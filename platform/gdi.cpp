@@ -11,13 +11,6 @@ bool operator==(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-RECT IntersectRects(const RECT& a, const RECT& b) {
-  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-         std::min(a.bottom, b.bottom)};
-  if (r.IsEmpty()) return RECT{};
-  return r;
-}
-
 RECT UnionRects(const RECT& a, const RECT& b) {
   if (a.IsEmpty()) return b.IsEmpty() ? RECT{} : b;
   if (b.IsEmpty()) return a;
@@ -54,17 +47,82 @@ RECT DifferingRect(const Surface& a, const Surface& b, const RECT& area) {
   return RECT{left, top, right, bottom};
 }
 
+namespace {
+
+int64_t Area(const RECT& r) { return r.IsEmpty() ? 0 : static_cast<int64_t>(r.Width()) * r.Height(); }
+
+// What joining two rectangles adds: the pixels of their union that neither
+// holds (their overlap counted once).
+int64_t JoinCost(const RECT& a, const RECT& b) {
+  return Area(UnionRects(a, b)) - Area(a) - Area(b) + Area(IntersectRects(a, b));
+}
+
+}  // namespace
+
 void AddRect(std::vector<RECT>& rects, const RECT& r, size_t max) {
   for (const RECT& held : rects) {
     if (IntersectRects(held, r) == r) return;
   }
-  if (rects.size() >= max) {
-    RECT all = r;
-    for (const RECT& held : rects) all = UnionRects(all, held);
-    rects.assign(1, all);
-    return;
-  }
   rects.push_back(r);
+  if (rects.size() <= max) return;
+  // Too many: the two that join at the least cost become one, so pieces of
+  // one part of the picture join each other before a far-off part.
+  size_t a = 0, b = 1;
+  int64_t best = JoinCost(rects[0], rects[1]);
+  for (size_t i = 0; i < rects.size(); ++i)
+    for (size_t j = i + 1; j < rects.size(); ++j) {
+      int64_t cost = JoinCost(rects[i], rects[j]);
+      if (cost < best) best = cost, a = i, b = j;
+    }
+  RECT joined = UnionRects(rects[a], rects[b]);
+  // The joined one may hold others besides the two.
+  std::erase_if(rects, [&](const RECT& held) { return IntersectRects(joined, held) == held; });
+  rects.push_back(joined);
+}
+
+std::vector<RECT> SubtractRects(const RECT& r, const std::vector<RECT>& cut) {
+  std::vector<RECT> pieces;
+  if (r.IsEmpty()) return pieces;
+  std::vector<RECT> cuts;
+  for (const RECT& c : cut) {
+    RECT inside = IntersectRects(c, r);
+    if (!inside.IsEmpty()) cuts.push_back(inside);
+  }
+  if (cuts.empty()) return {r};
+  std::sort(cuts.begin(), cuts.end(), [](const RECT& a, const RECT& b) { return a.top < b.top; });
+  std::vector<int> edges{r.top, r.bottom};
+  for (const RECT& c : cuts) edges.insert(edges.end(), {c.top, c.bottom});
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+
+  std::vector<RECT> over;  // the cuts over the current band, by their left edges
+  size_t next = 0, band = 0, bandEnd = 0;  // pieces[band, bandEnd) are the band above
+  for (size_t e = 0; e + 1 < edges.size(); ++e) {
+    int top = edges[e], bottom = edges[e + 1];
+    std::erase_if(over, [&](const RECT& c) { return c.bottom <= top; });
+    while (next < cuts.size() && cuts[next].top <= top) over.push_back(cuts[next++]);
+    std::sort(over.begin(), over.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+    size_t start = pieces.size();
+    int x = r.left;
+    for (const RECT& c : over) {
+      if (c.left > x) pieces.push_back(RECT{x, top, c.left, bottom});
+      x = std::max(x, c.right);
+    }
+    if (x < r.right) pieces.push_back(RECT{x, top, r.right, bottom});
+    // The same spans as the band above, which ends here: that band grows.
+    bool same = start > band && start == bandEnd && pieces.size() - start == bandEnd - band &&
+                pieces[band].bottom == top;
+    for (size_t i = 0; same && i < bandEnd - band; ++i)
+      same = pieces[band + i].left == pieces[start + i].left && pieces[band + i].right == pieces[start + i].right;
+    if (same) {
+      pieces.resize(start);
+      for (size_t i = band; i < bandEnd; ++i) pieces[i].bottom = bottom;
+      continue;
+    }
+    band = start;
+    bandEnd = pieces.size();
+  }
+  return pieces;
 }
 
 bool PtInRect(const RECT& r, POINT p) {
@@ -281,27 +339,6 @@ void IntersectClipRect(HDC dc, int left, int top, int right, int bottom) {
   OffsetRect(r, dc->origin().x, dc->origin().y);
   RECT c = IntersectRects(dc->clip(), r);
   dc->SetClipInSurface(c);
-}
-
-int SaveDC(HDC dc) {
-  if (!dc) return 0;
-  dc->saved.push_back(Dc::SavedState{dc->SaveClip(), dc->brush, dc->pen, dc->font, dc->textColor, dc->bkColor,
-                                     dc->bkMode, dc->brushOrg, dc->currentPos});
-  return static_cast<int>(dc->saved.size());
-}
-
-bool RestoreDC(HDC dc, int level) {
-  if (!dc || level == 0) return false;
-  int depth = static_cast<int>(dc->saved.size());
-  int index = level < 0 ? depth + level : level - 1;
-  if (index < 0 || index >= depth) return false;
-  Dc::SavedState s = dc->saved[static_cast<size_t>(index)];
-  dc->saved.resize(static_cast<size_t>(index));
-  dc->RestoreClip(s.clip);
-  dc->brush = s.brush, dc->pen = s.pen, dc->font = s.font;
-  dc->textColor = s.textColor, dc->bkColor = s.bkColor, dc->bkMode = s.bkMode;
-  dc->brushOrg = s.brushOrg, dc->currentPos = s.currentPos;
-  return true;
 }
 
 namespace {

@@ -57,13 +57,24 @@ struct RECT {
   bool IsEmpty() const { return right <= left || bottom <= top; }
 };
 bool operator==(const RECT& a, const RECT& b);
-RECT IntersectRects(const RECT& a, const RECT& b);  // empty result is {0,0,0,0}
+// The empty result is {0,0,0,0}. Inline: board repaints ask thousands of
+// times.
+inline RECT IntersectRects(const RECT& a, const RECT& b) {
+  RECT r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top, a.right < b.right ? a.right : b.right,
+         a.bottom < b.bottom ? a.bottom : b.bottom};
+  return r.IsEmpty() ? RECT{} : r;
+}
 // The smallest rectangle holding both; an empty one adds nothing.
 RECT UnionRects(const RECT& a, const RECT& b);
 // Adds r to a short list: nothing when one of them already holds it; past
-// max entries the list becomes the one rectangle holding them all.
+// max entries the two that join with the fewest pixels added become the
+// one rectangle holding both (and whatever else it holds).
 void AddRect(std::vector<RECT>& rects, const RECT& r, size_t max);
 bool PtInRect(const RECT& r, POINT p);
+// The part of r that none of cut covers, as rectangles that do not overlap:
+// bands of rows, top to bottom, each band's pieces left to right; a band
+// whose pieces continue the band above it lengthens those instead.
+std::vector<RECT> SubtractRects(const RECT& r, const std::vector<RECT>& cut);
 void OffsetRect(RECT& r, int dx, int dy);
 void InflateRect(RECT& r, int dx, int dy);
 
@@ -256,7 +267,6 @@ class Dc {
   ClipState SaveClip() const { return ClipState{clip_, wholeSurface_}; }
   void RestoreClip(const ClipState& state) { clip_ = state.clip, wholeSurface_ = state.whole; }
 
-
   // Selected objects and state, as Win32 keeps them per context.
   HBRUSH brush;
   HPEN pen;
@@ -267,19 +277,6 @@ class Dc {
   POINT brushOrg;    // local coordinates
   POINT currentPos;  // MoveToEx / LineTo
   bool onDisplay = false;  // a window's context, not a memory bitmap's
-
-  // What SaveDC keeps: the clip and the selected objects and state, not
-  // the bound surface.
-  struct SavedState {
-    ClipState clip;
-    HBRUSH brush;
-    HPEN pen;
-    HFONT font;
-    COLORREF textColor, bkColor;
-    int bkMode;
-    POINT brushOrg, currentPos;
-  };
-  std::vector<SavedState> saved;
 
  private:
   Surface* surface_ = nullptr;
@@ -314,13 +311,6 @@ int SetBkMode(HDC dc, int mode);
 bool SetBrushOrgEx(HDC dc, int x, int y, POINT* previous = nullptr);
 // Narrows the context's clip to a local rectangle.
 void IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
-// Pushes the context's clip and selected state; returns the new depth, 0
-// without a context.
-int SaveDC(HDC dc);
-// Gives back a saved state: level -1 the last one, -n the n-th from the
-// top, a positive level that state itself; the states above it go. False
-// when there is no such state.
-bool RestoreDC(HDC dc, int level);
 
 enum DeviceCap : int { HORZRES = 8, VERTRES = 10, BITSPIXEL = 12, LOGPIXELSX = 88, LOGPIXELSY = 90, VREFRESH = 116 };
 // LOGPIXELSX/Y are 96. A window's context (or none) answers BITSPIXEL,

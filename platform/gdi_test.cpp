@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <numeric>
 
@@ -375,40 +376,6 @@ TEST(GdiEdge, AdjustShrinksToTheInside) {
   EXPECT_EQ(t, (RECT{0, 2, 10, 10}));
 }
 
-TEST(GdiDc, RestoreDCGivesBackTheClipAndObjectsOfItsLevel) {
-  Surface s(8, 8, 0);
-  Dc dc(s);
-  Surface ink(8, 8, 0x00FFFFFF);
-  HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-  EXPECT_EQ(SaveDC(&dc), 1);
-  IntersectClipRect(&dc, 2, 2, 6, 6);
-  SelectObject(&dc, red);
-  EXPECT_EQ(SaveDC(&dc), 2);
-  IntersectClipRect(&dc, 4, 4, 8, 8);
-  SetTextColor(&dc, RGB(9, 9, 9));
-  BitBlt(&dc, 0, 0, 8, 8, ink, 0, 0, SRCCOPY);
-  EXPECT_EQ(s.At(3, 3), 0u) << "inside only the outer clip";
-  EXPECT_EQ(s.At(4, 4), 0x00FFFFFFu);
-  EXPECT_TRUE(RestoreDC(&dc, -1));
-  EXPECT_EQ(dc.textColor, RGB(0, 0, 0));
-  EXPECT_EQ(dc.brush, red);
-  BitBlt(&dc, 0, 0, 8, 8, ink, 0, 0, SRCCOPY);
-  EXPECT_EQ(s.At(3, 3), 0x00FFFFFFu);
-  EXPECT_EQ(s.At(1, 1), 0u);
-  EXPECT_TRUE(RestoreDC(&dc, 1));
-  EXPECT_EQ(dc.brush, GetStockBrush(WHITE_BRUSH));
-  BitBlt(&dc, 0, 0, 8, 8, ink, 0, 0, SRCCOPY);
-  EXPECT_EQ(s.At(0, 0), 0x00FFFFFFu) << "the whole surface again";
-  // No state left, none beyond the depth, and level 0 is never one.
-  EXPECT_FALSE(RestoreDC(&dc, -1));
-  EXPECT_EQ(SaveDC(&dc), 1);
-  EXPECT_FALSE(RestoreDC(&dc, 2));
-  EXPECT_FALSE(RestoreDC(&dc, -2));
-  EXPECT_FALSE(RestoreDC(&dc, 0));
-  EXPECT_TRUE(RestoreDC(&dc, -1));
-  EXPECT_EQ(SaveDC(nullptr), 0);
-}
-
 TEST(GdiDc, SelectObjectReturnsThePreviousHandle) {
   Surface s(1, 1);
   Dc dc(s);
@@ -432,6 +399,89 @@ TEST(GdiDc, SelectObjectReturnsThePreviousHandle) {
   EXPECT_EQ(SetTextColor(&dc, RGB(1, 1, 1)), RGB(0, 0, 0));
   EXPECT_EQ(SetBkColor(&dc, RGB(2, 2, 2)), RGB(255, 255, 255));
   EXPECT_EQ(GetDeviceCaps(&dc, LOGPIXELSY), 96);
+}
+
+// Every pixel of r outside the cuts lies in exactly one piece, and no
+// other pixel lies in any.
+void ExpectPiecesTileWhatIsLeft(const RECT& r, const std::vector<RECT>& cuts, const std::vector<RECT>& pieces) {
+  for (int y = r.top - 1; y <= r.bottom; ++y)
+    for (int x = r.left - 1; x <= r.right; ++x) {
+      bool left = PtInRect(r, POINT{x, y});
+      for (const RECT& c : cuts) left = left && !PtInRect(c, POINT{x, y});
+      int holding = 0;
+      for (const RECT& p : pieces) holding += PtInRect(p, POINT{x, y});
+      ASSERT_EQ(holding, left ? 1 : 0) << "pixel " << x << "," << y;
+    }
+}
+
+// Past its limit the list joins the two rectangles that add the fewest
+// pixels: the pieces of two far-apart parts join within each part.
+TEST(GdiRects, AddRectPastItsLimitJoinsNeighboursNotFarOffParts) {
+  std::vector<RECT> rects;
+  for (int i = 0; i < 6; ++i) {
+    AddRect(rects, RECT{10 * i, 0, 10 * i + 10, 10}, 3);
+    AddRect(rects, RECT{500 + 10 * i, 400, 510 + 10 * i, 410}, 3);
+  }
+  std::sort(rects.begin(), rects.end(), [](const RECT& a, const RECT& b) { return a.left < b.left; });
+  int64_t pixels = 0;
+  for (const RECT& r : rects) pixels += static_cast<int64_t>(r.Width()) * r.Height();
+  EXPECT_LE(rects.size(), 3u);
+  EXPECT_EQ(pixels, 2 * 60 * 10) << "only the two rows of pieces, nothing between them";
+  // A rectangle already held adds nothing; one holding others takes their place.
+  AddRect(rects, RECT{0, 0, 5, 5}, 3);
+  EXPECT_LE(rects.size(), 3u);
+  std::vector<RECT> one{{0, 0, 10, 10}, {20, 0, 30, 10}};
+  AddRect(one, RECT{40, 0, 50, 10}, 2);
+  EXPECT_EQ(one, (std::vector<RECT>{{40, 0, 50, 10}, {0, 0, 30, 10}}));
+}
+
+TEST(GdiRects, SubtractRectsLeavesWhatNoCutCovers) {
+  struct Case {
+    const char* what;
+    RECT r;
+    std::vector<RECT> cuts;
+    std::vector<RECT> pieces;
+  };
+  const std::vector<Case> cases = {
+      {"no cut", {0, 0, 10, 10}, {}, {{0, 0, 10, 10}}},
+      {"a cut outside", {0, 0, 10, 10}, {{20, 20, 30, 30}}, {{0, 0, 10, 10}}},
+      {"a cut over all", {0, 0, 10, 10}, {{-5, -5, 15, 15}}, {}},
+      {"an empty rectangle", {5, 5, 5, 9}, {}, {}},
+      {"a hole in the middle",
+       {0, 0, 10, 10},
+       {{3, 3, 6, 6}},
+       {{0, 0, 10, 3}, {0, 3, 3, 6}, {6, 3, 10, 6}, {0, 6, 10, 10}}},
+      {"a band down the left side, the rest one piece", {0, 0, 10, 10}, {{0, -2, 4, 12}}, {{4, 0, 10, 10}}},
+      {"two cuts that touch leave no seam", {0, 0, 10, 4}, {{0, 0, 5, 4}, {5, 0, 10, 4}}, {}},
+      {"overlapping cuts", {0, 0, 10, 4}, {{0, 0, 6, 4}, {4, 0, 8, 4}}, {{8, 0, 10, 4}}},
+      {"a tile face over the body of the one below it",
+       {0, 10, 64, 88},
+       {{10, 0, 64, 68}},
+       {{0, 10, 10, 68}, {0, 68, 64, 88}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<RECT> pieces = SubtractRects(c.r, c.cuts);
+    EXPECT_EQ(pieces, c.pieces);
+    ExpectPiecesTileWhatIsLeft(c.r, c.cuts, pieces);
+  }
+}
+
+TEST(GdiRects, SubtractRectsOfManyScatteredCutsStillTilesTheRest) {
+  uint32_t seed = 12345;
+  auto next = [&](int n) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 16) % static_cast<uint32_t>(n));
+  };
+  for (int round = 0; round < 50; ++round) {
+    RECT r{next(10), next(10), 10 + next(40), 10 + next(40)};
+    std::vector<RECT> cuts;
+    for (int k = next(12); k > 0; --k) {
+      int x = next(50) - 5, y = next(50) - 5;
+      cuts.push_back(RECT{x, y, x + 1 + next(20), y + 1 + next(20)});
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectPiecesTileWhatIsLeft(r, cuts, SubtractRects(r, cuts))) << "round " << round;
+  }
 }
 
 TEST(GdiSurfaces, DifferingRectIsTheBoundsOfTheChangedPixels) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <tuple>
+#include <utility>
 
 #include "core/FrmMain.h"
 #include "core/FrmSprites.h"
@@ -90,26 +91,85 @@ bool IsCell(const BoardCell& cell, int column, int row, int layer) {
   return cell.col == column && cell.row == row && cell.layer == layer;
 }
 
-// One rectangle of a tile body, given in the body's own coordinates: mask
-// ANDed, then the layer's body ORed.
-void DrawTileBodyPart(int left, int top, int layer, int bodyHeight, int bodyWidth, plat::RECT part) {
-  int w = part.right - part.left, h = part.bottom - part.top;
-  if (w <= 0 || h <= 0) return;
-  plat::HDC work = WorkWindow().PicWork.hDC();
-  plat::HDC shadow = SpritesWindow().PicShadow.hDC();
-  int x = left + part.left, y = top + part.top;
-  BitBlt(work, x, y, w, h, shadow, part.left, bodyHeight + part.top, SRCAND);
-  BitBlt(work, x, y, w, h, shadow, bodyWidth * layer - bodyWidth + part.left, part.top, SRCPAINT);
+// Where a painter draws: a picture, cut to pieces of it. A tile drawn over
+// a part of the board, or only where later tiles leave it showing, is cut
+// to those pieces.
+struct Drawing {
+  plat::HDC to;
+  const std::vector<plat::RECT>& pieces;
+};
+
+// One piece over all of the board and beyond, for a tile drawn whole.
+const std::vector<plat::RECT>& Everywhere() {
+  static const std::vector<plat::RECT> all{plat::RECT{-(1 << 20), -(1 << 20), 1 << 20, 1 << 20}};
+  return all;
 }
 
-// The body of a tile of the layer, drawn only where the face that is copied
-// over it next (at x, y) leaves it showing: the pixels under the face would
-// be overwritten anyway, and they are most of the body.
-void DrawTileBody(int x, int y, int layer, int bodyHeight, int bodyWidth, int depth, int faceWidth, int faceHeight) {
+Drawing WholeOnWork() { return Drawing{WorkWindow().PicWork.hDC(), Everywhere()}; }
+
+// BitBlt of (x, y, w, h) wherever it falls in the pieces.
+void BitBltIn(const Drawing& on, int x, int y, int w, int h, plat::HDC from, int fromX, int fromY, uint32_t rop) {
+  const plat::RECT whole{x, y, x + w, y + h};
+  for (const plat::RECT& piece : on.pieces) {
+    plat::RECT r = plat::IntersectRects(piece, whole);
+    if (r.IsEmpty()) continue;
+    BitBlt(on.to, r.left, r.top, r.Width(), r.Height(), from, fromX + r.left - x, fromY + r.top - y, rop);
+  }
+}
+
+// One rectangle of a tile body, given in the body's own coordinates: mask
+// ANDed, then the layer's body ORed.
+void DrawTileBodyPart(const Drawing& on, plat::HDC shadow, int left, int top, int layer, int bodyHeight,
+                      int bodyWidth, plat::RECT part) {
+  int w = part.right - part.left, h = part.bottom - part.top;
+  if (w <= 0 || h <= 0) return;
+  int x = left + part.left, y = top + part.top;
+  BitBltIn(on, x, y, w, h, shadow, part.left, bodyHeight + part.top, SRCAND);
+  BitBltIn(on, x, y, w, h, shadow, bodyWidth * layer - bodyWidth + part.left, part.top, SRCPAINT);
+}
+
+// Whether the sheet holds the face at from whole, so that copying it sets
+// every pixel of the face.
+bool HoldsWholeFace(const plat::PictureBox& sheet, plat::POINT from, int faceWidth, int faceHeight) {
+  const plat::Surface& s = sheet.Canvas();
+  return from.x >= 0 && from.y >= 0 && from.x + faceWidth <= s.width && from.y + faceHeight <= s.height;
+}
+
+// The body of a tile of the layer. When the face copied over it next (at
+// x, y) is whole, the body is drawn only where that face leaves it showing:
+// the pixels under the face would be overwritten anyway, and they are most
+// of the body.
+void DrawTileBody(const Drawing& on, int x, int y, int layer, int bodyHeight, int bodyWidth, int depth,
+                  int faceWidth, int faceHeight, bool wholeFace) {
   const int left = x - depth;
-  DrawTileBodyPart(left, y, layer, bodyHeight, bodyWidth, {0, 0, depth, bodyHeight});
-  DrawTileBodyPart(left, y, layer, bodyHeight, bodyWidth, {depth, faceHeight, bodyWidth, bodyHeight});
-  DrawTileBodyPart(left, y, layer, bodyHeight, bodyWidth, {depth + faceWidth, 0, bodyWidth, faceHeight});
+  plat::HDC shadow = SpritesWindow().PicShadow.hDC();
+  if (!wholeFace) {
+    DrawTileBodyPart(on, shadow, left, y, layer, bodyHeight, bodyWidth, {0, 0, bodyWidth, bodyHeight});
+    return;
+  }
+  DrawTileBodyPart(on, shadow, left, y, layer, bodyHeight, bodyWidth, {0, 0, depth, bodyHeight});
+  DrawTileBodyPart(on, shadow, left, y, layer, bodyHeight, bodyWidth, {depth, faceHeight, bodyWidth, bodyHeight});
+  DrawTileBodyPart(on, shadow, left, y, layer, bodyHeight, bodyWidth, {depth + faceWidth, 0, bodyWidth, faceHeight});
+}
+
+void DrawTileNumberOn(const Drawing& on, int x, int y, const std::string& letter, int digit) {
+  int i = NumberLabelIndex(letter, digit);
+  BitBltIn(on, x, y, 20, 8, SpritesWindow().PicNumbers.hDC(), i * 21 + 1, 1, SRCAND);
+}
+
+void DrawTileFaceOn(const Drawing& on, int x, int y, int layer, const std::string& code, int faceHeight,
+                    int faceWidth, int bodyHeight, int bodyWidth, int depth, Flag decoy) {
+  FrmSprites& sprites = SpritesWindow();
+  plat::POINT face = FaceSheetPosition(code, faceWidth, faceHeight);
+  plat::PictureBox& sheet = decoy ? sprites.PicTileSetMemoryExtreme : sprites.PicTileSet;
+  DrawTileBody(on, x, y, layer, bodyHeight, bodyWidth, depth, faceWidth, faceHeight,
+               HoldsWholeFace(sheet, face, faceWidth, faceHeight));
+  BitBltIn(on, x, y, faceWidth, faceHeight, sheet.hDC(), face.x, face.y, SRCCOPY);
+  if (parameters.showNumbers) DrawTileNumberOn(on, x + 2, y + 2, code.substr(0, 1), CodeDigit(code));
+}
+
+void DrawHighlightOn(const Drawing& on, int x, int y, int faceHeight, int faceWidth) {
+  BitBltIn(on, x, y, faceWidth, faceHeight, SpritesWindow().PicSel.hDC(), 0, 0, SRCAND);
 }
 
 }  // namespace
@@ -189,7 +249,6 @@ void ClearWorkBuffer() {
   BitBlt(WorkWindow().PicWork.hDC(), 0, 0, boardWidth, boardHeight, CleanWindow().PicClean.hDC(), 0, 0, SRCCOPY);
 }
 
-void PresentBoard() { PresentBoardAreas({plat::RECT{0, 0, boardWidth, boardHeight}}); }
 
 void ClearPreviewBuffer() {
   const PreviewBuffers& p = previewBuffers;
@@ -208,18 +267,14 @@ void CopyPreviewToScreen() {
 
 void DrawTileFace(int x, int y, int layer, const std::string& code, int faceHeight, int faceWidth, int bodyHeight,
                   int bodyWidth, int depth, Flag decoy) {
-  FrmSprites& sprites = SpritesWindow();
-  plat::POINT face = FaceSheetPosition(code, faceWidth, faceHeight);
-  DrawTileBody(x, y, layer, bodyHeight, bodyWidth, depth, faceWidth, faceHeight);
-  plat::PictureBox& sheet = decoy ? sprites.PicTileSetMemoryExtreme : sprites.PicTileSet;
-  BitBlt(WorkWindow().PicWork.hDC(), x, y, faceWidth, faceHeight, sheet.hDC(), face.x, face.y, SRCCOPY);
-  if (parameters.showNumbers) DrawTileNumber(x + 2, y + 2, code.substr(0, 1), CodeDigit(code));
+  DrawTileFaceOn(WholeOnWork(), x, y, layer, code, faceHeight, faceWidth, bodyHeight, bodyWidth, depth, decoy);
 }
 
 void DrawTileBack(int x, int y, int layer, int faceHeight, int faceWidth, int bodyHeight, int bodyWidth, int depth) {
-  DrawTileBody(x, y, layer, bodyHeight, bodyWidth, depth, faceWidth, faceHeight);
-  BitBlt(WorkWindow().PicWork.hDC(), x, y, faceWidth, faceHeight, SpritesWindow().PicBackTileSet.hDC(), 0, 0,
-         SRCCOPY);
+  plat::PictureBox& back = SpritesWindow().PicBackTileSet;
+  DrawTileBody(WholeOnWork(), x, y, layer, bodyHeight, bodyWidth, depth, faceWidth, faceHeight,
+               HoldsWholeFace(back, plat::POINT{0, 0}, faceWidth, faceHeight));
+  BitBlt(WorkWindow().PicWork.hDC(), x, y, faceWidth, faceHeight, back.hDC(), 0, 0, SRCCOPY);
 }
 
 void DrawPreviewTile(int x, int y, int layer, int faceHeight, int faceWidth, int bodyHeight, int bodyWidth,
@@ -233,12 +288,11 @@ void DrawPreviewTile(int x, int y, int layer, int faceHeight, int faceWidth, int
 }
 
 void DrawHighlight(int x, int y, int faceHeight, int faceWidth) {
-  BitBlt(WorkWindow().PicWork.hDC(), x, y, faceWidth, faceHeight, SpritesWindow().PicSel.hDC(), 0, 0, SRCAND);
+  DrawHighlightOn(WholeOnWork(), x, y, faceHeight, faceWidth);
 }
 
 void DrawTileNumber(int x, int y, const std::string& letter, int digit) {
-  int i = NumberLabelIndex(letter, digit);
-  BitBlt(WorkWindow().PicWork.hDC(), x, y, 20, 8, SpritesWindow().PicNumbers.hDC(), i * 21 + 1, 1, SRCAND);
+  DrawTileNumberOn(WholeOnWork(), x, y, letter, digit);
 }
 
 namespace {
@@ -296,9 +350,8 @@ size_t CodeIndex(int column, int row, int layer) {
 
 std::vector<uint64_t> PlayPaintPictures() {
   FrmSprites& s = SpritesWindow();
-  return {CleanWindow().PicClean.Version(), WorkWindow().PicWork.Version(), MainWindow().PicMain.Version(),
-          s.PicShadow.Version(),            s.PicTileSet.Version(),         s.PicNumbers.Version(),
-          s.PicSel.Version()};
+  return {CleanWindow().PicClean.Version(), MainWindow().PicMain.Version(), s.PicShadow.Version(),
+          s.PicTileSet.Version(),           s.PicNumbers.Version(),         s.PicSel.Version()};
 }
 
 // The grid's cells, in the order of boardGrid's own storage.
@@ -396,30 +449,71 @@ bool Overlap(const plat::RECT& a, const plat::RECT& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-// Draws the tiles and marks into PicWork over one part of the board, on
-// the clean background: every tile whose body reaches into it, clipped to
-// it, in paint order.
-void DrawPlayBoardArea(const plat::RECT& area, const PlayMarks& marks) {
-  plat::HDC work = WorkWindow().PicWork.hDC();
-  int saved = plat::SaveDC(work);
-  plat::IntersectClipRect(work, area.left, area.top, area.right, area.bottom);
-  ClearWorkBuffer();
+// A tile or mark a repaint draws over a part of the board.
+struct PaintedTile {
+  int col, row, layer;
+  bool tile, lit;
+  plat::POINT face;
+  plat::RECT drawn;   // its body within the part: it draws nowhere else
+  plat::RECT opaque;  // where its face copy alone sets every pixel; empty when it does not
+};
+
+// Where the face copy of a tile replaces what lies under it: its whole
+// face, when the tile set holds the face whole (a copy from a short sheet
+// leaves part of it untouched).
+plat::RECT OpaqueFace(plat::POINT at, const std::string& code) {
+  plat::POINT from = FaceSheetPosition(code, kFaceWidth, kFaceHeight);
+  if (!HoldsWholeFace(SpritesWindow().PicTileSet, from, kFaceWidth, kFaceHeight)) return plat::RECT{};
+  return plat::RECT{at.x, at.y, at.x + kFaceWidth, at.y + kFaceHeight};
+}
+
+// The tiles and marks that reach into the part, in paint order.
+std::vector<PaintedTile> TilesOver(const plat::RECT& area, const PlayMarks& marks) {
+  std::vector<PaintedTile> tiles;
   for (int layer = 1; layer <= kTopLayer; ++layer) {
     for (const BoardCell& cell : PaintOrder()) {
       int c = cell.col, r = cell.row;
       bool tile = boardGrid[c][r][layer] == 1;
       bool lit = marks.Lit(c, r, layer);
-      if ((!tile && !lit) || !Overlap(TileBodyRect(c, r, layer), area)) continue;
+      if (!tile && !lit) continue;
+      plat::RECT drawn = plat::IntersectRects(TileBodyRect(c, r, layer), area);
+      if (drawn.IsEmpty()) continue;
       plat::POINT face = TileFaceCorner(c, r, layer);
-      if (tile) {
-        DrawTileFace(face.x, face.y, layer, tileCodeGrid[c][r][layer], kFaceHeight, kFaceWidth, kBodyHeight,
-                     kBodyWidth, kLayerDepth, kFalse);
-      }
-      // One AND of the mask marks a face however many marks it has.
-      if (lit) DrawHighlight(face.x, face.y, kFaceHeight, kFaceWidth);
+      plat::RECT opaque = tile ? plat::IntersectRects(OpaqueFace(face, tileCodeGrid[c][r][layer]), area) : plat::RECT{};
+      tiles.push_back(PaintedTile{c, r, layer, tile, lit, face, drawn, opaque});
     }
   }
-  plat::RestoreDC(work, saved);
+  return tiles;
+}
+
+// Draws the tiles and marks straight onto the board over one part of it,
+// on the clean background, in paint order. Nothing shows the board before
+// the repaint returns, so it needs no buffer of its own. A pixel that the
+// face of a later tile copies over is not drawn before: the copy alone
+// sets it. That is most of the background and of the lower layers.
+void DrawPlayBoardArea(plat::HDC board, const plat::RECT& area, const PlayMarks& marks) {
+  std::vector<PaintedTile> tiles = TilesOver(area, marks);
+  std::vector<plat::RECT> faces;
+  for (const PaintedTile& t : tiles) faces.push_back(t.opaque);
+  plat::HDC clean = CleanWindow().PicClean.hDC();
+  for (const plat::RECT& r : plat::SubtractRects(area, faces))
+    BitBlt(board, r.left, r.top, r.Width(), r.Height(), clean, r.left, r.top, SRCCOPY);
+  std::vector<plat::RECT> covering;
+  for (size_t i = 0; i < tiles.size(); ++i) {
+    const PaintedTile& t = tiles[i];
+    covering.clear();
+    for (size_t j = i + 1; j < tiles.size(); ++j)
+      if (Overlap(faces[j], t.drawn)) covering.push_back(faces[j]);
+    std::vector<plat::RECT> shown = plat::SubtractRects(t.drawn, covering);
+    if (shown.empty()) continue;
+    Drawing on{board, shown};
+    if (t.tile) {
+      DrawTileFaceOn(on, t.face.x, t.face.y, t.layer, tileCodeGrid[t.col][t.row][t.layer], kFaceHeight, kFaceWidth,
+                     kBodyHeight, kBodyWidth, kLayerDepth, kFalse);
+    }
+    // One AND of the mask marks a face however many marks it has.
+    if (t.lit) DrawHighlightOn(on, t.face.x, t.face.y, kFaceHeight, kFaceWidth);
+  }
 }
 
 // The free-tile lists in paint order, paintTally and movesAvailable.
@@ -468,20 +562,22 @@ void ShowPlayCounts() {
 // Redraws the given parts of the board and shows them.
 void RepaintPlayBoardAreas(const std::vector<plat::RECT>& areas) {
   PlayMarks marks = CurrentPlayMarks();
-  for (const plat::RECT& area : areas) DrawPlayBoardArea(area, marks);
+  plat::PictureBox& board = MainWindow().PicMain;
+  for (const plat::RECT& area : areas) DrawPlayBoardArea(board.hDC(), area, marks);
   FindFreeTiles();
   ShowPlayCounts();
-  PresentBoardAreas(areas);
+  ShowBoard();
 }
 
 }  // namespace
 
-void PresentBoardAreas(const std::vector<plat::RECT>& areas) {
-  plat::PictureBox& board = MainWindow().PicMain;
-  plat::HDC work = WorkWindow().PicWork.hDC();
-  for (const plat::RECT& a : areas)
-    BitBlt(board.hDC(), a.left, a.top, a.Width(), a.Height(), work, a.left, a.top, SRCCOPY);
-  board.Refresh();
+void PresentBoard() {
+  BitBlt(MainWindow().PicMain.hDC(), 0, 0, boardWidth, boardHeight, WorkWindow().PicWork.hDC(), 0, 0, SRCCOPY);
+  ShowBoard();
+}
+
+void ShowBoard() {
+  MainWindow().PicMain.Refresh();
   plat::App::Get().MarkNextPresent("board");
 }
 
@@ -493,8 +589,8 @@ void PaintPlayBoard() {
     return;
   }
   PlayPaintInputs inputs = CurrentPlayPaintInputs();
-  // While the work buffer and the board still hold the last repaint, only
-  // the tiles that changed are drawn again.
+  // While the board still holds the last repaint, only the tiles that
+  // changed are drawn again.
   bool lastStands = inputs.pictures == last.inputs.pictures && inputs.look == last.inputs.look;
   if (lastStands) {
     RepaintPlayBoardAreas(ChangedBoardAreas(last.inputs, inputs));

@@ -69,8 +69,8 @@ extern PreviewBuffers previewBuffers;
 void ClearWorkBuffer();
 // PicWork -> PicMain, boardWidth x boardHeight.
 void PresentBoard();
-// PicWork -> PicMain over the given parts of the board only.
-void PresentBoardAreas(const std::vector<plat::RECT>& areas);
+// Shows what was drawn on PicMain.
+void ShowBoard();
 // PicCleanPrev -> PicWorkPrev over the size of PicMainPrev.
 void ClearPreviewBuffer();
 // PicWorkPrev -> PicMainPrev, the same size.
@@ -108,8 +108,9 @@ extern std::vector<int16_t> freeLayers;
 // updates the tile, move and time labels; shows the board. A repaint whose
 // inputs (board, codes, selection, hover, hint, highlight style, numbers,
 // the pictures it uses) equal the last one's only updates the labels; one
-// where only tiles and marks changed, while PicWork and PicMain still hold
-// the last repaint, redraws only those tiles' bodies.
+// where only tiles and marks changed, while PicMain still holds the last
+// repaint, redraws only those tiles' bodies. It draws straight onto
+// PicMain; PicWork is left to the other boards.
 void PaintPlayBoard();
 // The same, always drawn afresh.
 void RepaintPlayBoard();

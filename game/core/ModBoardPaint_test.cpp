@@ -59,6 +59,8 @@ class BoardPaintTest : public ::testing::Test {
 };
 
 uint32_t WorkPixel(int x, int y) { return WorkWindow().PicWork.Canvas().At(x, y); }
+// The play board draws straight onto the board.
+uint32_t BoardPixel(int x, int y) { return MainWindow().PicMain.Canvas().At(x, y); }
 
 // ---------------------------------------------------------------- geometry
 
@@ -331,7 +333,7 @@ TEST_F(PainterTest, TilesOutsideTheAnchorCellsAreNeverDrawnNorGivenHitAreas) {
   for (const BoardCell& cell : outside) {
     plat::POINT face = TileFaceCorner(cell.col, cell.row, cell.layer);
     int x = std::clamp(face.x + 20, 0, 932), y = std::clamp(face.y + 20, 0, 676);
-    EXPECT_EQ(WorkPixel(x, y), kWork) << cell.col << "," << cell.row;
+    EXPECT_EQ(BoardPixel(x, y), kWork) << cell.col << "," << cell.row;
   }
   CreateTileHotspots();
   ASSERT_EQ(frm_->imgTile.Count(), 2);
@@ -343,7 +345,7 @@ TEST_F(PainterTest, HighlightsOfSelectionHoverAndHint) {
   PutTile(10, 10, 1, "A1");
   auto at = [](int c, int r, int l) {
     plat::POINT p = TileFaceCorner(c, r, l);
-    return WorkPixel(p.x + 20, p.y + 20);
+    return BoardPixel(p.x + 20, p.y + 20);
   };
   // Selection on a tile, hover and hint on empty cells: all drawn.
   selActive = kTrue;
@@ -389,10 +391,10 @@ TEST_F(PainterTest, AHigherTileCoversTheHighlightOfTheOneBelow) {
     parameters.highlightStyle = 3;
     PaintPlayBoard();
     // Under the upper tile's face: that face alone, no highlight on it.
-    EXPECT_EQ(WorkPixel(low.x + 20, low.y + 20), FaceId(1, 2));
+    EXPECT_EQ(BoardPixel(low.x + 20, low.y + 20), FaceId(1, 2));
     // Where the upper body's mask keeps what lies below, the lower face
     // shows with its highlight, under the upper body ORed.
-    EXPECT_EQ(WorkPixel(low.x + 2, low.y + 20), (FaceId(2, 0) & kMark) | 0x020202u);
+    EXPECT_EQ(BoardPixel(low.x + 2, low.y + 20), (FaceId(2, 0) & kMark) | 0x020202u);
   }
 }
 
@@ -547,49 +549,100 @@ void DrawPixelByPixel(plat::Surface& to, int x, int y, int w, int h, const plat:
     }
 }
 
-// A full board with labels and a selected tile: every pixel as the
-// masks, bodies, faces, labels and highlight laid down one by one give it.
+// The board as the masks, bodies, faces, labels and highlights of the game
+// laid down one by one, pixel by pixel, give it.
+plat::Surface LaidDownOneByOne() {
+  FrmSprites& s = SpritesWindow();
+  const plat::Surface& shadow = std::as_const(s.PicShadow).Canvas();
+  const plat::Surface& faces = std::as_const(s.PicTileSet).Canvas();
+  const plat::Surface& numbers = std::as_const(s.PicNumbers).Canvas();
+  const plat::Surface& sel = std::as_const(s.PicSel).Canvas();
+  auto is = [](const BoardCell& a, int c, int r, int l) { return a.col == c && a.row == r && a.layer == l; };
+  auto lit = [&](int c, int r, int l) {
+    return (selActive && is(BoardCell{selCol, selRow, selLayer}, c, r, l)) ||
+           (hoverActive && parameters.highlightStyle != 0 && is(BoardCell{hoverCol, hoverRow, hoverLayer}, c, r, l)) ||
+           (hintActive && (is(hintFirst, c, r, l) || is(hintSecond, c, r, l)));
+  };
+  plat::Surface expected(boardWidth, boardHeight);
+  DrawPixelByPixel(expected, 0, 0, boardWidth, boardHeight, std::as_const(CleanWindow().PicClean).Canvas(), 0, 0,
+                   '=');
+  for (int layer = 1; layer <= kTopLayer; ++layer)
+    for (const BoardCell& cell : PaintOrder()) {
+      plat::POINT at = TileFaceCorner(cell.col, cell.row, layer);
+      if (boardGrid[cell.col][cell.row][layer] == 1) {
+        const std::string& code = tileCodeGrid[cell.col][cell.row][layer];
+        DrawPixelByPixel(expected, at.x - kLayerDepth, at.y, kBodyWidth, kBodyHeight, shadow, 0, kBodyHeight, '&');
+        DrawPixelByPixel(expected, at.x - kLayerDepth, at.y, kBodyWidth, kBodyHeight, shadow,
+                         kBodyWidth * (layer - 1), 0, '|');
+        plat::POINT face = FaceSheetPosition(code, kFaceWidth, kFaceHeight);
+        DrawPixelByPixel(expected, at.x, at.y, kFaceWidth, kFaceHeight, faces, face.x, face.y, '=');
+        if (parameters.showNumbers) {
+          int digit = code.size() > 1 && code[1] >= '0' && code[1] <= '9' ? code[1] - '0' : 0;
+          int label = NumberLabelIndex(code.substr(0, 1), digit);
+          DrawPixelByPixel(expected, at.x + 2, at.y + 2, 20, 8, numbers, label * 21 + 1, 1, '&');
+        }
+      }
+      if (lit(cell.col, cell.row, layer))
+        DrawPixelByPixel(expected, at.x, at.y, kFaceWidth, kFaceHeight, sel, 0, 0, '&');
+    }
+  return expected;
+}
+
+// A full board: the repaint leaves out what later faces cover, and every
+// pixel must still be as the tiles laid down one by one give it.
 TEST_F(BoardPaintTest, FullBoardEqualsTheTilesLaidDownPixelByPixel) {
   ASSERT_NO_FATAL_FAILURE(DealShippedTraditionalBoard());
   ASSERT_NO_FATAL_FAILURE(PaintWithLabelsAndAFreeTileSelected());
-
-  FrmSprites& s = SpritesWindow();
-  const plat::Surface& shadow = s.PicShadow.Canvas();
-  const plat::Surface& faces = s.PicTileSet.Canvas();
-  const plat::Surface& numbers = s.PicNumbers.Canvas();
-  plat::Surface expected = WorkWindow().PicWork.Canvas();
-  DrawPixelByPixel(expected, 0, 0, boardWidth, boardHeight, CleanWindow().PicClean.Canvas(), 0, 0, '=');
-  for (int layer = 1; layer <= kTopLayer; ++layer)
-    for (const BoardCell& cell : PaintOrder()) {
-      if (boardGrid[cell.col][cell.row][layer] != 1) continue;
-      const std::string& code = tileCodeGrid[cell.col][cell.row][layer];
-      plat::POINT at = TileFaceCorner(cell.col, cell.row, layer);
-      DrawPixelByPixel(expected, at.x - kLayerDepth, at.y, kBodyWidth, kBodyHeight, shadow, 0, kBodyHeight, '&');
-      DrawPixelByPixel(expected, at.x - kLayerDepth, at.y, kBodyWidth, kBodyHeight, shadow,
-                       kBodyWidth * (layer - 1), 0, '|');
-      plat::POINT face = FaceSheetPosition(code, kFaceWidth, kFaceHeight);
-      DrawPixelByPixel(expected, at.x, at.y, kFaceWidth, kFaceHeight, faces, face.x, face.y, '=');
-      int digit = code.size() > 1 && code[1] >= '0' && code[1] <= '9' ? code[1] - '0' : 0;
-      int label = NumberLabelIndex(code.substr(0, 1), digit);
-      DrawPixelByPixel(expected, at.x + 2, at.y + 2, 20, 8, numbers, label * 21 + 1, 1, '&');
-      if (cell.col == selCol && cell.row == selRow && layer == selLayer)
-        DrawPixelByPixel(expected, at.x, at.y, kFaceWidth, kFaceHeight, s.PicSel.Canvas(), 0, 0, '&');
-    }
-  const plat::Surface& work = WorkWindow().PicWork.Canvas();
-  EXPECT_EQ(paintTally, 144);
-  EXPECT_TRUE(work == expected);
-  const plat::Surface& board = frm_->PicMain.Canvas();
-  int wrong = 0;
-  for (int y = 0; y < boardHeight; ++y)
-    for (int x = 0; x < boardWidth; ++x) wrong += board.At(x, y) != expected.At(x, y);
-  EXPECT_EQ(wrong, 0) << "pixels of the shown board that differ";
+  const BoardCell top{freeCols[1], freeRows[1], freeLayers[1]};
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const std::vector<Case> cases = {
+      {"labels and a free tile selected", [] {}},
+      {"a tile set too short for the lower faces, and bodies that keep what lies below: the rows the sheet "
+       "lacks show the tiles and background under them",
+       [] {
+         plat::PictureBox& sheet = SpritesWindow().PicTileSet;
+         plat::Surface shortSheet(std::as_const(sheet).Canvas().width, 2 * kFaceHeight + 30);
+         DrawPixelByPixel(shortSheet, 0, 0, shortSheet.width, shortSheet.height, std::as_const(sheet).Canvas(), 0,
+                          0, '=');
+         sheet.SetPicture(std::make_shared<const plat::Surface>(shortSheet));
+         // Bodies ORed black over masks that keep every pixel.
+         plat::Surface shadow(6 * kBodyWidth, 2 * kBodyHeight, 0);
+         DrawPixelByPixel(shadow, 0, kBodyHeight, shadow.width, kBodyHeight, *Filled(shadow.width, kBodyHeight, 0xFFFFFF),
+                          0, 0, '=');
+         SpritesWindow().PicShadow.SetPicture(std::make_shared<const plat::Surface>(shadow));
+       }},
+      {"a hint on a covered tile and an empty cell, the pointer over the top tile, no labels",
+       [&] {
+         parameters.showNumbers = kFalse;
+         parameters.highlightStyle = 3;
+         hintActive = kTrue;
+         hintFirst = BoardCell{top.col, top.row, static_cast<int16_t>(top.layer - 1)};
+         hintSecond = BoardCell{2, 2, 1};
+         hoverActive = kTrue;
+         hoverCol = top.col, hoverRow = top.row, hoverLayer = top.layer;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    RepaintPlayBoard();
+    EXPECT_EQ(paintTally, 144);
+    plat::Surface expected = LaidDownOneByOne();
+    const plat::Surface& board = std::as_const(frm_->PicMain).Canvas();
+    int wrong = 0;
+    for (int y = 0; y < boardHeight; ++y)
+      for (int x = 0; x < boardWidth; ++x) wrong += board.At(x, y) != expected.At(x, y);
+    EXPECT_EQ(wrong, 0) << "pixels of the shown board that differ";
+  }
 }
 
-
-// What a repaint leaves: the pixels of both buffers, the free lists and the
+// What a repaint leaves: the pixels of the board, the free lists and the
 // counts.
 struct PaintResult {
-  plat::Surface work, board;
+  plat::Surface board;
   std::vector<std::string> codes;
   std::vector<int16_t> cols, rows, layers;
   int16_t tally = 0, moves = 0;
@@ -597,7 +650,7 @@ struct PaintResult {
 };
 
 PaintResult TakePaintResult(FrmMain& frm) {
-  return PaintResult{WorkWindow().PicWork.Canvas(), frm.PicMain.Canvas(), freeCodes, freeCols, freeRows,
+  return PaintResult{frm.PicMain.Canvas(), freeCodes, freeCols, freeRows,
                      freeLayers, paintTally, movesAvailable};
 }
 
@@ -662,7 +715,8 @@ TEST_F(BoardPaintTest, ATickRedrawsOnlyWhatChangedAndEndsAsARepaintFromScratch) 
       {"a tile's code changed", [&] { std::swap(tileCodeGrid[freeCols[1]][freeRows[1]][freeLayers[1]],
                                                 tileCodeGrid[freeCols[4]][freeRows[4]][freeLayers[4]]); }, true},
       {"the hover style off", [&] { parameters.highlightStyle = 0; }, true},
-      {"something else drew on the work buffer", [&] { drawOver(WorkWindow().PicWork, plat::BLACKNESS); }, false},
+      {"the work buffer of the other boards drawn on", [&] { drawOver(WorkWindow().PicWork, plat::BLACKNESS); },
+       true},
       {"something else drew on the board", [&] { drawOver(frm_->PicMain, plat::WHITENESS); }, false},
       {"the numbers turned off", [&] { parameters.showNumbers = kFalse; }, false},
       {"the tile set changed", [&] { SpritesWindow().PicTileSet.Canvas().Fill(0x123456); }, false},
