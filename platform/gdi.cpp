@@ -84,18 +84,23 @@ std::vector<RECT> SubtractRects(const RECT& r, const std::vector<RECT>& cut) {
   std::vector<RECT> pieces;
   if (r.IsEmpty()) return pieces;
   std::vector<RECT> cuts;
+  cuts.reserve(cut.size());
   for (const RECT& c : cut) {
     RECT inside = IntersectRects(c, r);
     if (!inside.IsEmpty()) cuts.push_back(inside);
   }
   if (cuts.empty()) return {r};
   std::sort(cuts.begin(), cuts.end(), [](const RECT& a, const RECT& b) { return a.top < b.top; });
-  std::vector<int> edges{r.top, r.bottom};
+  std::vector<int> edges;
+  edges.reserve(2 * cuts.size() + 2);
+  edges.insert(edges.end(), {r.top, r.bottom});
   for (const RECT& c : cuts) edges.insert(edges.end(), {c.top, c.bottom});
   std::sort(edges.begin(), edges.end());
   edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
 
   std::vector<RECT> over;  // the cuts over the current band, by their left edges
+  over.reserve(cuts.size());
+  pieces.reserve(2 * cuts.size() + 1);
   size_t next = 0, band = 0, bandEnd = 0;  // pieces[band, bandEnd) are the band above
   for (size_t e = 0; e + 1 < edges.size(); ++e) {
     int top = edges[e], bottom = edges[e + 1];

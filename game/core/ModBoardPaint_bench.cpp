@@ -2,10 +2,12 @@
 // Traditional board (144 tiles, labels on): the tick as the game runs it
 // (inputs unchanged, so the last repaint is reused; or after a pair is
 // taken or put back; or after the pointer moves to another tile), a
-// repaint drawn afresh (after a deal, the pause or a new picture), and a
-// plain copy of the 933 x 677 board picture to compare them with.
+// repaint drawn afresh (after a deal, the pause or a new picture), alone
+// and in turn with a plain copy, and a plain copy of the 933 x 677 board
+// picture to compare them with.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 
 #include "core/FrmMain.h"
@@ -110,6 +112,28 @@ void BM_TickAfterThePointerMoves(benchmark::State& state) {
   hoverActive = kFalse;
 }
 BENCHMARK(BM_TickAfterThePointerMoves)->Unit(benchmark::kMicrosecond);
+
+// The afresh repaint and the yardstick's copy taken in turns, so that both
+// meet the same machine: on a shared one, its speed changes between two
+// benchmarks of one run. The counter is the repaint's time over the copy's.
+void BM_RepaintAfreshInTurnWithAPlainCopy(benchmark::State& state) {
+  plat::Headless hl;
+  SetUpTraditionalGame();
+  using Clock = std::chrono::steady_clock;
+  Clock::duration repaint{}, copy{};
+  for (auto _ : state) {
+    Clock::time_point t0 = Clock::now();
+    ClearWorkBuffer();
+    Clock::time_point t1 = Clock::now();
+    RepaintPlayBoard();
+    Clock::time_point t2 = Clock::now();
+    copy += t1 - t0;
+    repaint += t2 - t1;
+    benchmark::DoNotOptimize(movesAvailable);
+  }
+  state.counters["times_a_plain_copy"] = std::chrono::duration<double>(repaint) / std::chrono::duration<double>(copy);
+}
+BENCHMARK(BM_RepaintAfreshInTurnWithAPlainCopy)->Unit(benchmark::kMicrosecond);
 
 // The yardstick: one copy of the whole board picture.
 void BM_PlainBoardCopy(benchmark::State& state) {
