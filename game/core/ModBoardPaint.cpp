@@ -249,6 +249,15 @@ void ClearWorkBuffer() {
   BitBlt(WorkWindow().PicWork.hDC(), 0, 0, boardWidth, boardHeight, CleanWindow().PicClean.hDC(), 0, 0, SRCCOPY);
 }
 
+void PresentBoard() {
+  BitBlt(MainWindow().PicMain.hDC(), 0, 0, boardWidth, boardHeight, WorkWindow().PicWork.hDC(), 0, 0, SRCCOPY);
+  ShowBoard();
+}
+
+void ShowBoard() {
+  MainWindow().PicMain.Refresh();
+  plat::App::Get().MarkNextPresent("board");
+}
 
 void ClearPreviewBuffer() {
   const PreviewBuffers& p = previewBuffers;
@@ -570,16 +579,6 @@ void RepaintPlayBoardAreas(const std::vector<plat::RECT>& areas) {
 }
 
 }  // namespace
-
-void PresentBoard() {
-  BitBlt(MainWindow().PicMain.hDC(), 0, 0, boardWidth, boardHeight, WorkWindow().PicWork.hDC(), 0, 0, SRCCOPY);
-  ShowBoard();
-}
-
-void ShowBoard() {
-  MainWindow().PicMain.Refresh();
-  plat::App::Get().MarkNextPresent("board");
-}
 
 void PaintPlayBoard() {
   PlayPaint& last = lastPlayPaint;
