@@ -58,6 +58,7 @@ void App::Reset() {
   graveyard_.clear();
   quitHandler_ = nullptr;
   quitForm_ = nullptr;
+  idleTasks_.clear();
   damage_.clear();
   damageAll_ = true;
   views_.clear();
@@ -857,6 +858,14 @@ void App::Pump(bool wait) {
   bool did = ProcessPending();
   if (!did && wait) {
     PresentIfDirty();
+    if (!idleTasks_.empty()) {
+      // One task a pump: whatever came in meanwhile is taken next.
+      std::function<void()> task = std::move(idleTasks_.front());
+      idleTasks_.erase(idleTasks_.begin());
+      task();
+      PresentIfDirty();
+      return;
+    }
     backend().WaitEvent(MsUntilNextTimer());
     ProcessPending();
   }

@@ -206,6 +206,10 @@ class App {
 
   // Thread-safe.
   void Post(std::function<void()> task);
+  // Runs the task once, the next time a waiting pump has nothing to do and
+  // has shown what was drawn: work the player should not have to wait for
+  // later, done while the program waits for the player. Main thread only.
+  void WhenIdle(std::function<void()> task) { idleTasks_.push_back(std::move(task)); }
 
   // Quit request of the program, and of form's desktop window when given
   // (the main window's exit). Default: WM_CLOSE to the active form.
@@ -312,6 +316,7 @@ class App {
 
   std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
+  std::vector<std::function<void()>> idleTasks_;
 
   POINT cursor_{-1, -1};
   Form* cursorForm_ = nullptr;  // the desktop window the pointer was last in

@@ -364,6 +364,44 @@ TEST(UiLoop, PostedTasksRunOnTheLoopThread) {
   EXPECT_EQ(ran, 1);
 }
 
+class FrmModal : public Form {
+ public:
+  CommandButton cmdOk{this, "cmdOk"};
+  FrmModal() {
+    SetBackColor(RGB(10, 200, 30));
+    cmdOk.Move(5, 5, 60, 20);
+    cmdOk.Click = [this] { Unload(); };
+  }
+};
+
+// Work handed to the idle loop runs once the waiting loop has shown its
+// window and found nothing to do, before it waits for the player; a
+// pump that does not wait leaves it for later.
+TEST(UiLoop, IdleTasksRunOnceTheWaitingLoopHasShownItsWindowAndHasNothingToDo) {
+  Headless hl;
+  FrmModal frm;
+  bool shownWhenRun = false;
+  std::vector<std::string> order;
+  const int presentsBefore = hl.Presents();
+  App::Get().WhenIdle([&] {
+    order.push_back("idle");
+    POINT p = hl.ScreenPoint(frm.cmdOk, 70, 30);  // beside the button, on the form
+    shownWhenRun = hl.Presents() > presentsBefore && hl.PixelAt(p.x, p.y) == ColorToPixel(RGB(10, 200, 30));
+  });
+  hl.Script({[&] {
+    order.push_back("click");
+    hl.Click(frm.cmdOk);
+  }});
+  frm.ShowModal();
+  EXPECT_EQ(order, (std::vector<std::string>{"idle", "click"}));
+  EXPECT_TRUE(shownWhenRun) << "the window was on the screen when the task ran";
+
+  int later = 0;
+  App::Get().WhenIdle([&] { ++later; });
+  DoEvents();
+  EXPECT_EQ(later, 0);
+}
+
 class FrmFresh : public Form {
  public:
   ListBox lstItems{this, "lstItems"};

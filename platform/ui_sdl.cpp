@@ -419,6 +419,7 @@ class SdlBackend : public Backend {
         NativeWindow* n = FindById(e.button.windowID);
         if (!n) return;
         out.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputKind::MouseDown : InputKind::MouseUp;
+        if (trace_ && e.type == SDL_MOUSEBUTTONDOWN) TraceLine(0, "(press) ");
         MousePoint(*n, e.button.x, e.button.y, out);
         out.button = ButtonOf(e.button.button);
         out.shift = ShiftState();
@@ -496,17 +497,23 @@ class SdlBackend : public Backend {
   }
 
   // One line per window presented with changes: wall-clock microseconds,
-  // changed pixels, the mark if any, title.
+  // changed pixels, the mark if any, title. A press gets a line with 0
+  // pixels and "(press)".
   void Trace(const DesktopWindow& w) {
     long long area = 0;
     for (const RECT& r : w.damage) area += static_cast<long long>(r.Width()) * r.Height();
     if (area == 0) return;
+    TraceLine(area, (mark_.empty() ? "" : "[" + mark_ + "] ") + Cp1252ToUtf8(w.title));
+    mark_.clear();
+  }
+
+  // A press reaching the game is traced as a line of its own, with no
+  // pixels: what a click costs is measured from there.
+  void TraceLine(long long area, const std::string& text) {
     long long us = std::chrono::duration_cast<std::chrono::microseconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
-    std::fprintf(trace_, "%lld %lld %s%s\n", us, area, mark_.empty() ? "" : ("[" + mark_ + "] ").c_str(),
-                 Cp1252ToUtf8(w.title).c_str());
-    mark_.clear();
+    std::fprintf(trace_, "%lld %lld %s\n", us, area, text.c_str());
     std::fflush(trace_);
   }
 

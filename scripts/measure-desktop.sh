@@ -2,7 +2,8 @@
 # What a themed edition costs on a desktop (under Xvfb with openbox): the
 # time from exec to the first drawn window (the start-up splash) and from
 # the click on its Continue to the first present that shows the drawn
-# board; resident memory and threads 5 s after start; the share of a core
+# board, counted from xdotool's start and from the press reaching the
+# game; resident memory and threads 5 s after start; the share of a core
 # used idle with a board dealt and the clock running (utime + stime over
 # 10 s), and the same paused. Prints each run and the medians of the runs.
 #
@@ -48,19 +49,24 @@ a=$(cpu "$pid"); sleep 10; b=$(cpu "$pid")
 paused=$(awk -v d=$((b - a)) -v hz="$hz" 'BEGIN { printf "%.2f", 100 * d / hz / 10 }')
 shown=$(awk -v t0="$((t0 / 1000))" 'NR == 1 { printf "%d", ($1 - t0) / 1000 }' "$trace")
 board=$(awk -v t0="$((clicked / 1000))" '$1 > t0 && /\[board\]/ { printf "%d", ($1 - t0) / 1000; exit }' "$trace")
-echo "$rss $threads $idle $paused $shown $board"
+# The same from the press reaching the game, without xdotool's own time.
+pressed=$(awk -v t0="$((clicked / 1000))" '$1 > t0 && / \(press\)/ && !p { p = $1 }
+  p && /\[board\]/ { printf "%d", ($1 - p) / 1000; exit }' "$trace")
+echo "$rss $threads $idle $paused $shown $board $pressed"
 ONE
 
-printf '%-6s %9s %8s %7s %9s %15s %16s\n' run "RSS (kB)" threads "idle %" "paused %" "exec->splash ms" "click->board ms"
+printf '%-6s %9s %8s %7s %9s %15s %16s %16s\n' run "RSS (kB)" threads "idle %" "paused %" "exec->splash ms" "click->board ms" \
+  "press->board ms"
 results="$work/results.txt"
 for i in $(seq 1 "$runs"); do
   line=$(xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/one.sh" "$run" "$work/trace-$i.txt")
   echo "$line" >>"$results"
-  read -r rss threads idle paused shown board <<<"$line"
-  printf '%-6s %9s %8s %7s %9s %15s %16s\n' "$i" "$rss" "$threads" "$idle" "$paused" "$shown" "$board"
+  read -r rss threads idle paused shown board pressed <<<"$line"
+  printf '%-6s %9s %8s %7s %9s %15s %16s %16s\n' "$i" "$rss" "$threads" "$idle" "$paused" "$shown" "$board" "$pressed"
 done
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-printf '%-6s %9s %8s %7s %9s %15s %16s\n' median \
+printf '%-6s %9s %8s %7s %9s %15s %16s %16s\n' median \
   "$(cut -d' ' -f1 "$results" | median)" "$(cut -d' ' -f2 "$results" | median)" \
   "$(cut -d' ' -f3 "$results" | median)" "$(cut -d' ' -f4 "$results" | median)" \
-  "$(cut -d' ' -f5 "$results" | median)" "$(cut -d' ' -f6 "$results" | median)"
+  "$(cut -d' ' -f5 "$results" | median)" "$(cut -d' ' -f6 "$results" | median)" \
+  "$(cut -d' ' -f7 "$results" | median)"

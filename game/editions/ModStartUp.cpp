@@ -33,6 +33,7 @@ void RunEdition(int editionIndex) {
   InstallWindowServices();
   InstallMenuHooks();
   InstallSoundServices();
+  PrepareSoundDevices();
   InstallTileSetViewer();
   InstallDisplayServices();
   RunStartUpWindows();

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "platform/ui.h"
 #include "services/ModAPI.h"
 #include "services/ModParams.h"
 
@@ -85,6 +86,10 @@ int16_t DetectSoundDevices() {
   if (soundServices.waveDevices && soundServices.waveDevices() > 0) devices += 1;
   if (soundServices.midiDevices && soundServices.midiDevices() > 0) devices += 2;
   return devices;
+}
+
+void PrepareSoundDevices() {
+  plat::App::Get().WhenIdle([] { DetectSoundDevices(); });
 }
 
 void InstallSoundServices() {

@@ -39,3 +39,7 @@ int RandomMusicItem(float r, int count);
 
 // The real sound services, and the main window's sound hooks (start-up).
 void InstallSoundServices();
+// Asks the sound services for their devices once the start-up window waits
+// for the player: opening the device can take a tenth of a second, which
+// the click that starts the game would otherwise wait for.
+void PrepareSoundDevices();

@@ -224,4 +224,29 @@ TEST_F(MusicTest, SoundDevicesAddOneForWaveAndTwoForMidi) {
     }
 }
 
+// The devices are asked for while the start-up window waits for the
+// player, not by the click that loads the game.
+TEST_F(MusicTest, TheDevicesAreAskedForOnceTheLoopWaitsForThePlayer) {
+  int asked = 0;
+  soundServices.waveDevices = [&] {
+    ++asked;
+    return 1u;
+  };
+  soundServices.midiDevices = [] { return 1u; };
+  PrepareSoundDevices();
+  plat::DoEvents();
+  EXPECT_EQ(asked, 0) << "a pump that does not wait leaves it";
+  plat::Form splash;
+  plat::CommandButton cmdContinue{&splash, "cmdContinue"};
+  cmdContinue.Move(5, 5, 60, 20);
+  int askedAtTheClick = -1;
+  cmdContinue.Click = [&] {
+    askedAtTheClick = asked;
+    splash.Unload();
+  };
+  hl_.Script({[&] { hl_.Click(cmdContinue); }});
+  splash.ShowModal();
+  EXPECT_EQ(askedAtTheClick, 1);
+}
+
 }  // namespace
