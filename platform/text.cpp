@@ -260,11 +260,14 @@ void DrawLine(Dc& dc, const FontObject& font, int x, int y, const TextLine& line
   uint32_t pixel = ColorToPixel(color);
   int baseline = sy + face.ascent;
   int pen = sx;
+  // One written area for the whole line: glyph by glyph, a long text would
+  // overflow the picture's short list of them many times over.
+  RECT written{};
   for (size_t i = 0; i < line.text.size(); ++i) {
     const Glyph& g = face.Get(static_cast<unsigned char>(line.text[i]));
     int gx = pen + g.left, gy = baseline - g.top;
     RECT box = IntersectRects(RECT{gx, gy, gx + g.width, gy + g.rows}, clip);
-    s.MarkWritten(box);
+    written = UnionRects(written, box);
     for (int yy = box.top; yy < box.bottom; ++yy) {
       const uint8_t* cov = g.coverage.data() + static_cast<size_t>(yy - gy) * g.width - gx;
       uint32_t* row = s.Row(yy);
@@ -281,6 +284,7 @@ void DrawLine(Dc& dc, const FontObject& font, int x, int y, const TextLine& line
     }
     pen += g.advance;
   }
+  s.MarkWritten(written);
 }
 
 TextLine PlainLine(const std::string& text) { return TextLine{text, {}}; }
