@@ -101,7 +101,7 @@ std::vector<RECT> SubtractRects(const RECT& r, const std::vector<RECT>& cut) {
   std::vector<RECT> over;  // the cuts over the current band, by their left edges
   over.reserve(cuts.size());
   pieces.reserve(2 * cuts.size() + 1);
-  size_t next = 0, band = 0, bandEnd = 0;  // pieces[band, bandEnd) are the band above
+  size_t next = 0, above = 0;  // the band above is the last `above` pieces
   for (size_t e = 0; e + 1 < edges.size(); ++e) {
     int top = edges[e], bottom = edges[e + 1];
     std::erase_if(over, [&](const RECT& c) { return c.bottom <= top; });
@@ -115,17 +115,17 @@ std::vector<RECT> SubtractRects(const RECT& r, const std::vector<RECT>& cut) {
     }
     if (x < r.right) pieces.push_back(RECT{x, top, r.right, bottom});
     // The same spans as the band above, which ends here: that band grows.
-    bool same = start > band && start == bandEnd && pieces.size() - start == bandEnd - band &&
-                pieces[band].bottom == top;
-    for (size_t i = 0; same && i < bandEnd - band; ++i)
-      same = pieces[band + i].left == pieces[start + i].left && pieces[band + i].right == pieces[start + i].right;
+    const size_t count = pieces.size() - start;
+    bool same = above > 0 && count == above;
+    for (size_t i = 0; same && i < count; ++i)
+      same = pieces[start - above + i].left == pieces[start + i].left &&
+             pieces[start - above + i].right == pieces[start + i].right;
     if (same) {
       pieces.resize(start);
-      for (size_t i = band; i < bandEnd; ++i) pieces[i].bottom = bottom;
+      for (size_t i = start - above; i < start; ++i) pieces[i].bottom = bottom;
       continue;
     }
-    band = start;
-    bandEnd = pieces.size();
+    above = count;
   }
   return pieces;
 }

@@ -419,7 +419,7 @@ class SdlBackend : public Backend {
         NativeWindow* n = FindById(e.button.windowID);
         if (!n) return;
         out.kind = e.type == SDL_MOUSEBUTTONDOWN ? InputKind::MouseDown : InputKind::MouseUp;
-        if (trace_ && e.type == SDL_MOUSEBUTTONDOWN) TraceLine(0, "(press) ");
+        if (trace_ && e.type == SDL_MOUSEBUTTONDOWN) TraceLine(0, "(press)");
         MousePoint(*n, e.button.x, e.button.y, out);
         out.button = ButtonOf(e.button.button);
         out.shift = ShiftState();
@@ -507,8 +507,8 @@ class SdlBackend : public Backend {
     mark_.clear();
   }
 
-  // A press reaching the game is traced as a line of its own, with no
-  // pixels: what a click costs is measured from there.
+  // One line of the trace; a press gets one of its own, so that what a
+  // click costs can be measured from it.
   void TraceLine(long long area, const std::string& text) {
     long long us = std::chrono::duration_cast<std::chrono::microseconds>(
                        std::chrono::system_clock::now().time_since_epoch())

@@ -55,17 +55,17 @@ pressed=$(awk -v t0="$((clicked / 1000))" '$1 > t0 && / \(press\)/ && !p { p = $
 echo "$rss $threads $idle $paused $shown $board $pressed"
 ONE
 
-printf '%-6s %9s %8s %7s %9s %15s %16s %16s\n' run "RSS (kB)" threads "idle %" "paused %" "exec->splash ms" "click->board ms" \
-  "press->board ms"
+row() { printf '%-6s %9s %8s %7s %9s %15s %16s %16s\n' "$@"; }
+row run "RSS (kB)" threads "idle %" "paused %" "exec->splash ms" "click->board ms" "press->board ms"
 results="$work/results.txt"
 for i in $(seq 1 "$runs"); do
   line=$(xvfb-run -a -s "-screen 0 1024x768x24" bash "$work/one.sh" "$run" "$work/trace-$i.txt")
   echo "$line" >>"$results"
   read -r rss threads idle paused shown board pressed <<<"$line"
-  printf '%-6s %9s %8s %7s %9s %15s %16s %16s\n' "$i" "$rss" "$threads" "$idle" "$paused" "$shown" "$board" "$pressed"
+  row "$i" "$rss" "$threads" "$idle" "$paused" "$shown" "$board" "$pressed"
 done
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-printf '%-6s %9s %8s %7s %9s %15s %16s %16s\n' median \
+row median \
   "$(cut -d' ' -f1 "$results" | median)" "$(cut -d' ' -f2 "$results" | median)" \
   "$(cut -d' ' -f3 "$results" | median)" "$(cut -d' ' -f4 "$results" | median)" \
   "$(cut -d' ' -f5 "$results" | median)" "$(cut -d' ' -f6 "$results" | median)" \

@@ -4,6 +4,7 @@
 #include "core/FrmMain.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/FrmSprites.h"
 #include "core/ModBoard.h"
@@ -164,22 +165,25 @@ std::string MenuName(const std::string& fileName) {
   return fileName.size() >= 4 ? fileName.substr(0, fileName.size() - 4) : std::string();
 }
 
+// Loads a board with load, which puts the snapshot back when it fails, and
+// deals it for the game mode.
+bool LoadAndDeal(const std::function<bool(const BoardSnapshot&)>& load, int32_t mode) {
+  auto snapshot = std::make_unique<BoardSnapshot>();
+  TakeSnapshot(*snapshot);
+  int32_t previousMode = gameMode;
+  return load(*snapshot) && DealLoadedBoard(*snapshot, previousMode, mode);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- module routines
 
 bool LoadAndDealCurrentLayout() {
-  auto snapshot = std::make_unique<BoardSnapshot>();
-  TakeSnapshot(*snapshot);
-  int32_t previousMode = gameMode;
-  return LoadCurrentLayout(*snapshot) && DealLoadedBoard(*snapshot, previousMode, 1);
+  return LoadAndDeal([](const BoardSnapshot& snapshot) { return LoadCurrentLayout(snapshot); }, 1);
 }
 
 bool LoadAndDealLayout(const std::string& fileName, int32_t mode) {
-  auto snapshot = std::make_unique<BoardSnapshot>();
-  TakeSnapshot(*snapshot);
-  int32_t previousMode = gameMode;
-  return LoadBoardFile(fileName, *snapshot) && DealLoadedBoard(*snapshot, previousMode, mode);
+  return LoadAndDeal([&](const BoardSnapshot& snapshot) { return LoadBoardFile(fileName, snapshot); }, mode);
 }
 
 void StopGameTimers() {

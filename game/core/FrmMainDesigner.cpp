@@ -136,7 +136,6 @@ bool OverwriteAccepted(const std::string& path) {
   return plat::MsgBox(text, plat::vbQuestion | plat::vbYesNo, Message(7)) == plat::vbYes;
 }
 
-
 // The owner-drawn menus are made again for the swapped menu bar.
 void RedoOwnerDrawnMenus(FrmMain& frm) {
   menusOwnerDrawn = kTrue;

@@ -107,6 +107,12 @@ const std::vector<plat::RECT>& Everywhere() {
 
 Drawing WholeOnWork() { return Drawing{WorkWindow().PicWork.hDC(), Everywhere()}; }
 
+// Shows what was drawn on PicMain.
+void ShowBoard() {
+  MainWindow().PicMain.Refresh();
+  plat::App::Get().MarkNextPresent("board");
+}
+
 // BitBlt of (x, y, w, h) wherever it falls in the pieces.
 void BitBltIn(const Drawing& on, int x, int y, int w, int h, plat::HDC from, int fromX, int fromY, uint32_t rop) {
   const plat::RECT whole{x, y, x + w, y + h};
@@ -252,11 +258,6 @@ void ClearWorkBuffer() {
 void PresentBoard() {
   BitBlt(MainWindow().PicMain.hDC(), 0, 0, boardWidth, boardHeight, WorkWindow().PicWork.hDC(), 0, 0, SRCCOPY);
   ShowBoard();
-}
-
-void ShowBoard() {
-  MainWindow().PicMain.Refresh();
-  plat::App::Get().MarkNextPresent("board");
 }
 
 void ClearPreviewBuffer() {
@@ -454,10 +455,6 @@ std::vector<plat::RECT> ChangedBoardAreas(const PlayPaintInputs& was, const Play
   return areas;
 }
 
-bool Overlap(const plat::RECT& a, const plat::RECT& b) {
-  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // A tile or mark a repaint draws over a part of the board.
 struct PaintedTile {
   int col, row, layer;
@@ -512,7 +509,7 @@ void DrawPlayBoardArea(plat::HDC board, const plat::RECT& area, const PlayMarks&
     const PaintedTile& t = tiles[i];
     covering.clear();
     for (size_t j = i + 1; j < tiles.size(); ++j)
-      if (Overlap(faces[j], t.drawn)) covering.push_back(faces[j]);
+      if (!plat::IntersectRects(faces[j], t.drawn).IsEmpty()) covering.push_back(faces[j]);
     std::vector<plat::RECT> shown = plat::SubtractRects(t.drawn, covering);
     if (shown.empty()) continue;
     Drawing on{board, shown};

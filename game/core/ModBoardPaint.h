@@ -69,8 +69,6 @@ extern PreviewBuffers previewBuffers;
 void ClearWorkBuffer();
 // PicWork -> PicMain, boardWidth x boardHeight.
 void PresentBoard();
-// Shows what was drawn on PicMain.
-void ShowBoard();
 // PicCleanPrev -> PicWorkPrev over the size of PicMainPrev.
 void ClearPreviewBuffer();
 // PicWorkPrev -> PicMainPrev, the same size.
