@@ -1,15 +1,15 @@
 #include "editions/ModStartUp.h"
 
-#include "core/FrmMain.h"
-#include "core/ModMainWindow.h"
-#include "editions/ModEditions.h"
-#include "services/ModAPI.h"
-#include "services/ModHallFame.h"
-#include "services/ModMenuSubClassing.h"
-#include "services/ModSoundsMidi.h"
-#include "services/ModVideoModes.h"
-#include "services/frmInitialize.h"
-#include "services/frmViewTilesets.h"
+#include "windows/FrmMain.h"
+#include "windows/ModMainWindow.h"
+#include "stored/ModEditions.h"
+#include "windows/ModAPI.h"
+#include "stored/ModHallFame.h"
+#include "windows/ModMenuSubClassing.h"
+#include "windows/ModSoundsMidi.h"
+#include "windows/ModVideoModes.h"
+#include "windows/frmInitialize.h"
+#include "windows/frmViewTilesets.h"
 
 namespace {
 

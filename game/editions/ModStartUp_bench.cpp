@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "core/FrmMain.h"
-#include "core/FrmSprites.h"
-#include "core/ModBoard.h"
-#include "editions/ModEditions.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
+#include "rules/ModBoard.h"
+#include "stored/ModEditions.h"
 #include "editions/ModStartUp.h"
 #include "platform/files.h"
 #include "platform/ui_headless.h"

@@ -1,3 +1,0 @@
-#include "core/ModHooks.h"
-
-GameHooks gameHooks;

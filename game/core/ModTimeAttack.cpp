@@ -1,5 +1,0 @@
-#include "core/ModTimeAttack.h"
-
-int32_t playKind = 0;
-int16_t timeAttackProgress = 0;
-int16_t timeAttackLives = 0;

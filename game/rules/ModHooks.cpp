@@ -1,0 +1,3 @@
+#include "rules/ModHooks.h"
+
+GameHooks gameHooks;
