@@ -2,7 +2,8 @@
 # The game's folders are layers: rules, stored files, windows, editions. A
 # file may include headers of its own layer and of those before it, never of
 # a later one; the rules use of platform/ only its plain services (random
-# numbers, files). Only platform/ talks to the system: game/ includes the
+# numbers, files), stored files also initialisation files and dates, and
+# only windows and editions draw, show windows or play sound. Only platform/ talks to the system: game/ includes the
 # C++ standard library and no system or SDL header. Tests, benchmarks and
 # fuzz targets may set up any layer, and their fixtures may use the system.
 # Prints every include that breaks a rule; exits 1 when there is one.
@@ -44,12 +45,13 @@ for layer in "${layers[@]}"; do
           folder=${header%%/*}
           case "$folder" in
             platform)
-              if [ "$layer" = rules ]; then
-                case "$header" in
-                  platform/random.h | platform/files.h) ;;
-                  *) fault "$file" "$line (the rules use only random numbers and files of platform/)" ;;
-                esac
-              fi
+              case "$layer:$header" in
+                rules:platform/random.h | rules:platform/files.h) ;;
+                rules:*) fault "$file" "$line (the rules use only random numbers and files of platform/)" ;;
+                stored:platform/random.h | stored:platform/files.h | stored:platform/inifile.h) ;;
+                stored:platform/calendar.h | stored:platform/cp1252.h) ;;
+                stored:*) fault "$file" "$line (stored files use no windows, drawing or sound of platform/)" ;;
+              esac
               ;;
             *)
               rank=$(rank_of "$folder")

@@ -1,15 +1,16 @@
 #include "editions/ModStartUp.h"
 
-#include "windows/FrmMain.h"
-#include "windows/ModMainWindow.h"
 #include "stored/ModEditions.h"
-#include "windows/ModAPI.h"
 #include "stored/ModHallFame.h"
+#include "windows/frmInitialize.h"
+#include "windows/FrmMain.h"
+#include "windows/frmViewTilesets.h"
+#include "windows/ModAPI.h"
+#include "windows/ModHallFameShow.h"
+#include "windows/ModMainWindow.h"
 #include "windows/ModMenuSubClassing.h"
 #include "windows/ModSoundsMidi.h"
 #include "windows/ModVideoModes.h"
-#include "windows/frmInitialize.h"
-#include "windows/frmViewTilesets.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "platform/random.h"
 #include "rules/ModRules.h"
 #include "rules/ModTimeAttack.h"
-#include "platform/random.h"
 
 Flag gameEnded = kFalse;
 int16_t startTileCount = 0;

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "rules/ModTimeAttack.h"
 #include "platform/random.h"
+#include "rules/ModTimeAttack.h"
 
 namespace {
 

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/random.h"
 #include "rules/ModGame.h"
 #include "rules/ModHooks.h"
 #include "rules/ModMemory.h"
 #include "rules/ModRules.h"
 #include "rules/ModTimeAttack.h"
-#include "platform/random.h"
-#include "stored/ModParams.h"
 
 int32_t dealError = 0;
 Flag musicStartedByDeal = kFalse;
@@ -123,8 +122,7 @@ void ResetNewGame() {
   if (gameHooks.showMainHallFame) gameHooks.showMainHallFame();
   undoHistory.assign(1, UndoEntry{});
   noMovesWarned = kFalse;
-  if (parameters.musicEnabled && !parameters.musicAtStart && midiAvailable &&
-      !musicStartedByDeal) {
+  if (gameHooks.musicWaitsForDeal && gameHooks.musicWaitsForDeal() && midiAvailable && !musicStartedByDeal) {
     musicStartedByDeal = kTrue;
     if (gameHooks.playMusic) gameHooks.playMusic();
   }
@@ -158,7 +156,7 @@ bool DealHardLevel() {
 }  // namespace
 
 Flag DealTiles() {
-  bool dealt = parameters.hardLevel == 0 ? DealCodes(boardGrid) : DealHardLevel();
+  bool dealt = gameHooks.hardLevelOn && gameHooks.hardLevelOn() ? DealHardLevel() : DealCodes(boardGrid);
   if (!dealt) {
     dealError = 1;
     return kFalse;

@@ -6,12 +6,12 @@
 #include <set>
 #include <tuple>
 
+#include "platform/random.h"
 #include "rules/ModGame.h"
 #include "rules/ModHooks.h"
 #include "rules/ModMemory.h"
 #include "rules/ModRules.h"
 #include "rules/ModTimeAttack.h"
-#include "platform/random.h"
 #include "stored/ModParams.h"
 
 namespace {
@@ -63,6 +63,7 @@ class Deal : public testing::Test {
     gameHooks.showPlayLabels = [this](Flag shown) { calls_.playLabels.push_back(shown); };
     gameHooks.showMainHallFame = [this] { ++calls_.hallFame; };
     gameHooks.playMusic = [this] { ++calls_.music; };
+    InstallParameterHooks();  // the deal reads the settings below
   }
   void TearDown() override {
     plat::ReleaseRandomSeed();

@@ -1,10 +1,7 @@
 #include "rules/ModDesigner.h"
 
-#include <algorithm>
 #include <string>
 
-#include "windows/FrmMain.h"
-#include "windows/ModBoardPaint.h"
 #include "rules/ModDeal.h"
 #include "rules/ModRules.h"
 
@@ -48,33 +45,7 @@ bool ShiftLayout(int dc, int dr) {
   return true;
 }
 
-void DrawFaceDown(int column, int row, int layer) {
-  plat::POINT face = TileFaceCorner(column, row, layer);
-  DrawTileBack(face.x, face.y, layer, kFaceHeight, kFaceWidth, kBodyHeight, kBodyWidth, kLayerDepth);
-}
-
-bool PointerOverBoard() {
-  plat::App& app = plat::App::Get();
-  return app.ControlAt(app.CursorPos()) == &MainWindow().PicMain;
-}
-
 }  // namespace
-
-int32_t RoundHalfToEven(int32_t value, int32_t divisor) {
-  int32_t quotient = value / divisor;
-  int32_t rest = value % divisor;
-  if (rest < 0) {
-    rest += divisor;
-    --quotient;
-  }
-  if (2 * rest > divisor || (2 * rest == divisor && quotient % 2 != 0)) ++quotient;
-  return quotient;
-}
-
-void SetDesignCursor(int32_t x, int32_t y) {
-  designCursorCol = std::clamp(RoundHalfToEven(x, kCellWidth), kFirstAnchorColumn, kLastAnchorColumn);
-  designCursorRow = std::clamp(RoundHalfToEven(y, kCellHeight), kFirstAnchorRow, kLastAnchorRow);
-}
 
 void FindPlacementLayer(int32_t column, int32_t row) {
   designLayer = 1;
@@ -93,10 +64,10 @@ void DesignerPress(int button) {
   FindPlacementLayer(designCursorCol, designCursorRow);
   const int c = designCursorCol;
   const int r = designCursorRow;
-  if (button == plat::vbLeftButton && designLayer <= kTopLayer && boardGrid[c][r][designLayer] == 0) {
+  if (button == kPlaceTileButton && designLayer <= kTopLayer && boardGrid[c][r][designLayer] == 0) {
     boardGrid[c][r][designLayer] = 1;
     ++tileCount;
-  } else if (button == plat::vbRightButton && designLayer >= 2 && boardGrid[c][r][designLayer - 1] != 0) {
+  } else if (button == kTakeTileButton && designLayer >= 2 && boardGrid[c][r][designLayer - 1] != 0) {
     boardGrid[c][r][designLayer - 1] = 0;
     --tileCount;
   }
@@ -124,25 +95,4 @@ Flag ValidateLayout(int16_t& needed) {
     return kFalse;
   }
   return result;
-}
-
-void PaintDesigner() {
-  FrmMain& frm = MainWindow();
-  if (PointerOverBoard()) {
-    ClearWorkBuffer();
-    paintTally = 0;
-    for (int layer = 1; layer <= kLastLayer; ++layer) {
-      for (const BoardCell& cell : PaintOrder()) {
-        if (boardGrid[cell.col][cell.row][layer] == 1) {
-          DrawFaceDown(cell.col, cell.row, layer);
-          if (IsTileFree(cell.col, cell.row, static_cast<int16_t>(layer), boardGrid)) ++paintTally;
-        }
-        if (cell.col != designCursorCol || cell.row != designCursorRow) continue;
-        FindPlacementLayer(cell.col, cell.row);
-        if (designLayer == layer) DrawFaceDown(cell.col, cell.row, layer);
-      }
-    }
-    PresentBoard();
-  }
-  frm.lblFreeTiles.SetCaption(std::to_string(paintTally));
 }

@@ -1,6 +1,6 @@
-// The layout designer's editing: the cursor cell under the mouse, the layer
-// a new tile would rest on, placing and taking away tiles, moving the whole
-// layout, the check before a design is dealt and the designer's repaint.
+// The layout designer's editing: the cursor cell, the layer a new tile
+// would rest on, placing and taking away tiles, moving the whole layout and
+// the check before a design is dealt.
 #pragma once
 #include <cstdint>
 
@@ -20,17 +20,14 @@ extern int32_t designCursorRow;
 // edit only then.
 extern Flag designerActive;
 
-// value / divisor to the nearest whole number, a value halfway between two
-// going to the even one.
-int32_t RoundHalfToEven(int32_t value, int32_t divisor);
-// The cursor cell for a point of the board picture (pixels): half a tile
-// face per cell, kept inside the cells where the designer anchors tiles.
-void SetDesignCursor(int32_t x, int32_t y);
-
 // designLayer := the layer a tile anchored at the cell would rest on: one
 // above the highest tile it would overlap, 1 when there is none, 6 when
 // layer 5 is taken there.
 void FindPlacementLayer(int32_t column, int32_t row);
+
+// The mouse buttons of a press, numbered as the windows report them.
+constexpr int kPlaceTileButton = 1;  // left
+constexpr int kTakeTileButton = 2;   // right
 
 // A press of the mouse in the designer at the cursor cell. The left button
 // puts a tile on top of the tiles it would overlap; the right one takes
@@ -53,9 +50,3 @@ bool ShiftLayoutDown();
 // multiple of four (needed not 0) sets dealError 0; a bottom layer of
 // exactly one tile sets dealError 1. A design that passes leaves dealError.
 Flag ValidateLayout(int16_t& needed);
-
-// The designer's repaint into the board picture: every tile face down, the
-// ghost tile where the next one would go, paintTally := the free tiles.
-// Draws nothing while the pointer is not over the board; the free-tile
-// label is written either way.
-void PaintDesigner();

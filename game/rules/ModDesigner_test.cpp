@@ -7,11 +7,12 @@
 
 #include <memory>
 
+#include "platform/ui_headless.h"
+#include "rules/ModDeal.h"
 #include "windows/FrmMain.h"
 #include "windows/FrmSprites.h"
 #include "windows/ModBoardPaint.h"
-#include "rules/ModDeal.h"
-#include "platform/ui_headless.h"
+#include "windows/ModDesignerBoard.h"
 
 namespace {
 

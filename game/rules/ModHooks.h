@@ -17,6 +17,11 @@ struct GameHooks {
   std::function<void()> showMainHallFame = [] {};
   // Starts the background music.
   std::function<void()> playMusic = [] {};
+  // The settings a deal reads: the hard level (a deal keeps the codes of the
+  // last one where a tile has one), and music that is on but waits for the
+  // first deal instead of starting with the program.
+  std::function<bool()> hardLevelOn = [] { return false; };
+  std::function<bool()> musicWaitsForDeal = [] { return false; };
 };
 
 extern GameHooks gameHooks;

@@ -9,6 +9,9 @@
 #include "rules/Flag.h"
 #include "rules/ModBoard.h"
 
+// The one layer the memory boards use.
+constexpr int kMemoryLayer = 1;
+
 // 0 easy, 1 hard, 2 extreme.
 extern int32_t memoryLevel;
 constexpr int32_t kMemoryExtremeLevel = 2;
@@ -52,8 +55,3 @@ void ScrambleMemoryFaces();
 // turned: there is no free-tile rule. On PairTaken the hit areas to hide are
 // memoryPick[1].pickImage and image.
 MemoryClickOutcome MemoryTileClick(const BoardCell& cell, int16_t image);
-
-// Redraws the memory board: layer 1 face down (decoys in the extreme level),
-// the turned cards' real faces, the hover highlight; counts the tiles into
-// paintTally and the tile label, shows the clock, presents the board.
-void PaintMemoryBoard();

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "rules/ModDeal.h"
 #include "platform/random.h"
+#include "rules/ModDeal.h"
 #include "stored/ModHallFame.h"
 
 namespace {

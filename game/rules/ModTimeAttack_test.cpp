@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "windows/MainWindowTest.h"
 #include "rules/ModGame.h"
+#include "stored/ModParams.h"
+#include "windows/MainWindowTest.h"
 #include "windows/ModMainWindow.h"
 #include "windows/ModProgressBar.h"
-#include "stored/ModParams.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <thread>
 
+#include "platform/files.h"
+#include "platform/inifile.h"
+#include "platform/SizeLimitedSave_test.h"
 #include "rules/ModBoard.h"
 #include "rules/ModLayout.h"
-#include "platform/files.h"
-#include "platform/SizeLimitedSave_test.h"
-#include "platform/inifile.h"
 #include "stored/ModHallFame.h"
 #include "stored/ModParams.h"
 

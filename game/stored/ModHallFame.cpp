@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
-#include "windows/FrmMain.h"
-#include "rules/ModBoard.h"
-#include "rules/ModClassic.h"
-#include "rules/ModHooks.h"
-#include "windows/ModMainHooks.h"
-#include "rules/ModMemory.h"
 #include "platform/calendar.h"
 #include "platform/files.h"
 #include "platform/inifile.h"
-#include "platform/ui.h"
-#include "stored/ModLanguage.h"
+#include "rules/ModBoard.h"
+#include "rules/ModClassic.h"
+#include "rules/ModMemory.h"
 #include "stored/ModParams.h"
-#include "windows/frmHallFame.h"
-#include "windows/frmPrevHallFame.h"
 
 HallFameRanking hallFameEntries = [] {
   HallFameRanking free;
@@ -250,24 +243,9 @@ bool SaveHallFameRanking(const std::string& section, const HallFameRanking& entr
   return plat::WriteProfileStrings(path, section, values);
 }
 
-// ---------------------------------------------------------------- the game's ranking and the windows
-
-Flag enteringNewRecord = kFalse;
+// ---------------------------------------------------------------- the game's ranking
 
 namespace {
-
-// Hall-of-fame files in which a ranking's section could not be made, told
-// this run: a folder that cannot be written is told once, not at every deal
-// or every board looked at.
-std::vector<std::string> reportedUnwritableFiles;
-
-void ReportMissingSectionOnce() {
-  const std::string path = HallFameFilePath();
-  if (std::find(reportedUnwritableFiles.begin(), reportedUnwritableFiles.end(), path) != reportedUnwritableFiles.end())
-    return;
-  reportedUnwritableFiles.push_back(path);
-  ReportHallFameWriteFailure();
-}
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
@@ -313,72 +291,4 @@ HallFameEntry NewHallFameRecord(const std::string& playerName) {
   record.malusSeconds = static_cast<int16_t>(std::clamp<int32_t>(hintsUsed * 30, 0, 32767));
   record.entryDate = TodayDateText();
   return record;
-}
-
-void ShowHallFame(const std::string& section, Flag entryMode, int16_t newRecordPos) {
-  frmHallFame& window = HallFameWindow();
-  if (!entryMode && !EnsureHallFameSection(section)) ReportMissingSectionOnce();
-  LoadHallFameEntries(section);
-  HallFameRanking rows = hallFameEntries;
-  window.newRecordPos = -1;
-  if (entryMode) {
-    // The place follows the stored times as they stand now, so the record
-    // lands at its rank even when the file's records are out of order.
-    RankedRecord ranked = InsertHallFameRecord(hallFameEntries, NewHallFameRecord(""));
-    rows = ranked.entries;
-    newRecordPos = static_cast<int16_t>(ranked.newRecordPos);
-    window.newRecordPos = newRecordPos;
-  }
-  for (int row = 0; row < kHallFamePlaces; ++row) {
-    if (entryMode && row == newRecordPos) {
-      window.ShowNewRecordRow(row, rows[row]);
-    } else {
-      window.ShowRow(row, rows[row]);
-    }
-  }
-}
-
-bool SaveHallFame() {
-  if (gameMode != 1 && gameMode != 2) return true;
-  frmHallFame& window = HallFameWindow();
-  HallFameRanking shown;
-  shown.fill(FreeHallFamePlace());
-  int count = 0;
-  for (int row = 0; row < kHallFamePlaces; ++row) {
-    if (!window.lblHFPlayerName(row).Visible()) continue;
-    HallFameEntry entry = window.rowEntries[row];
-    if (row == window.newRecordPos) entry.playerName = CleanPlayerName(window.lblHFPlayerName(row).Caption());
-    if (IsFreePlace(entry)) continue;
-    shown[count++] = entry;
-  }
-  return SaveHallFameRanking(hallFameSection(), shown);
-}
-
-void ReportHallFameWriteFailure() {
-  std::string text = Message(17);
-  if (text.empty()) text = "The hall of fame could not be saved: its file cannot be written.";
-  plat::MsgBox(text, plat::vbExclamation, Message(7));
-}
-
-void ShowMainHallFame() {
-  FrmMain& window = MainWindow();
-  std::string section = RankingSectionFor(gameMode, memoryLevel, parameters.layoutName);
-  std::optional<std::vector<std::string>> list = ReadIniSection(HallFameFilePath(), section);
-  HallFameRanking places = HallFamePlacesOf(list);
-  if (!list && !CreateHallFameSection(section)) ReportMissingSectionOnce();
-  for (int row = 0; row < kHallFamePlaces; ++row) {
-    const HallFameEntry& place = places[row];
-    bool shown = !IsFreePlace(place);
-    if (shown) {
-      window.lblMainHFplayer(row).SetCaption(place.playerName);
-      window.lblMainHFtime(row).SetCaption(HallFameTimeText(place.seconds));
-    }
-    window.lblMainHFplayer(row).SetVisible(shown);
-    window.lblMainHFtime(row).SetVisible(shown);
-  }
-}
-
-void InstallHallFameHooks() {
-  gameHooks.showMainHallFame = ShowMainHallFame;
-  mainHooks.showPrevHallFame = ShowGameWonWindows;
 }

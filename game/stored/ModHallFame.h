@@ -109,14 +109,10 @@ RankedRecord InsertHallFameRecord(const HallFameRanking& entries, const HallFame
 // sections are not touched. False when the file could not be written.
 bool SaveHallFameRanking(const std::string& section, const HallFameRanking& entries);
 
-// ---- The game's ranking and the windows --------------------------------
+// ---- The game's ranking -----------------------------------------------
 
 constexpr const char* kMemoryEasySection = "Memory Easy";
 constexpr const char* kMemoryHardSection = "Memory Hard";
-
-// True opens the hall-of-fame window to enter a new record, false to look
-// at the rankings.
-extern Flag enteringNewRecord;
 
 // The ranking of a game: the memory game's (mode 2) by its level, "Memory
 // Easy" for level 0 and "Memory Hard" for any other; every other mode's is
@@ -145,22 +141,3 @@ std::string TodayDateText();
 // The record a won game enters with: the typed name, the clock's seconds
 // (hints included), 30 seconds of malus per hint and today's date.
 HallFameEntry NewHallFameRecord(const std::string& playerName);
-
-// Fills the ten rows of the hall-of-fame window: a ranking as stored (view
-// mode, creating a missing section), or the game's ranking with the new
-// record at its rank by time (entry mode; newRecordPos then becomes its row).
-void ShowHallFame(const std::string& section, Flag entryMode, int16_t newRecordPos);
-// Writes the shown rows of the hall-of-fame window to the game's ranking,
-// from their stored numbers. Nothing is written outside the mahjongg and
-// memory games (true then). False when the file could not be written.
-bool SaveHallFame();
-// Tells the player that the hall of fame could not be written.
-void ReportHallFameWriteFailure();
-
-// The ranking panel of the main window for the game being dealt; creates
-// the ranking's section when it is missing.
-void ShowMainHallFame();
-
-// Installs the panel into the deal and the congratulation window into the
-// end of a won game (start-up).
-void InstallHallFameHooks();

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "platform/SizeLimitedSave_test.h"
 #include "platform/files.h"
+#include "platform/SizeLimitedSave_test.h"
 #include "stored/ModParams.h"
 
 namespace {
@@ -361,6 +361,7 @@ TEST_F(HallFameTest, DefaultPathIsTheProgramFolder) {
 
 #include "windows/FrmMain.h"
 #include "windows/HallFameTestFolder.h"
+#include "windows/ModHallFameShow.h"
 
 namespace {
 

@@ -3,26 +3,10 @@
 #include <string_view>
 
 #include "platform/files.h"
-#include "windows/modODMenus.h"
 
 std::vector<std::string> messageTable(1);
 
 namespace {
-
-// Menus whose items from this index on carry a value as their caption:
-// file names built from a folder, and the date formats. The settings store
-// the caption, so no language line may change it.
-struct FolderMenu {
-  const char* name;
-  int firstLoadedItem;
-};
-constexpr FolderMenu kFolderMenus[] = {
-    {"mnuMLanguageConfig", 1},
-    {"mnuMBackGround", 3},
-    {"mnuMTiles", 3},
-    {"mnuMMusic", 2},
-    {"mnuDateFormat", 0},
-};
 
 bool StartsWithNoCase(const std::string& line, const char* word) {
   std::string_view w(word);
@@ -55,25 +39,6 @@ bool ReadIndex(const std::string& text, int16_t& index) {
 
 LanguageLine Malformed() { return LanguageLine{LanguageLineKind::Malformed, {}, 0, {}}; }
 
-bool TakesCaption(const plat::Control& control) {
-  switch (control.Kind()) {
-    case plat::ControlKind::Label:
-    case plat::ControlKind::CommandButton:
-    case plat::ControlKind::CheckBox:
-    case plat::ControlKind::MenuItem:
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool IsFolderMenuItem(const plat::Control& control) {
-  for (const FolderMenu& menu : kFolderMenus) {
-    if (control.Name() == menu.name && control.Index() >= menu.firstLoadedItem) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::string Message(int number) {
@@ -102,44 +67,7 @@ LanguageLine ParseLanguageLine(const std::string& line) {
   return LanguageLine{LanguageLineKind::Control, line.substr(0, equals), 0, line.substr(equals + 1)};
 }
 
-void SetControlCaption(plat::Form& window, const std::string& name, const std::string& caption, Flag indexed,
-                       int16_t index) {
-  for (plat::Control* control : window.Controls()) {
-    if (control->Name() != name) continue;
-    if (indexed && control->Index() != index) continue;
-    if (TakesCaption(*control) && !IsFolderMenuItem(*control)) control->SetCaption(caption);
-    return;
-  }
-}
-
-void ApplyLanguageText(plat::Form& window, const std::string& windowName, const std::string& text) {
-  messageTable.assign(1, std::string());
-  for (const std::string& line : plat::SplitLines(text)) {
-    LanguageLine entry = ParseLanguageLine(line);
-    switch (entry.kind) {
-      case LanguageLineKind::Message:
-        messageTable.push_back(entry.text);
-        break;
-      case LanguageLineKind::WindowCaption:
-        if (plat::EqualsNoCase(entry.name, windowName)) window.SetCaption(entry.text);
-        break;
-      case LanguageLineKind::IndexedControl:
-        SetControlCaption(window, entry.name, entry.text, kTrue, entry.index);
-        break;
-      case LanguageLineKind::Control:
-        SetControlCaption(window, entry.name, entry.text, kFalse, 0);
-        break;
-      case LanguageLineKind::Ignored:
-      case LanguageLineKind::Malformed:
-        break;
-    }
-  }  // Owner-drawn menus paint the captions they recorded: record the new ones.
-  RefreshODMenuCaptions(window);
-}
-
-void ApplyLanguage(plat::Form& window, const std::string& windowName, const std::string& language) {
-  if (!plat::IsPlainFileName(language + ".txt")) return;
-  std::string text;
-  if (!plat::ReadFileBytes(plat::ProgramPath("\\Languages\\" + language + ".txt"), text)) return;
-  ApplyLanguageText(window, windowName, text);
+bool ReadLanguageFile(const std::string& language, std::string& text) {
+  if (!plat::IsPlainFileName(language + ".txt")) return false;
+  return plat::ReadFileBytes(plat::ProgramPath("\\Languages\\" + language + ".txt"), text);
 }

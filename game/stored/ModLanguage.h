@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "rules/Flag.h"
-#include "platform/ui.h"
 
 // Element 0 is empty; message k is the k-th message line of the language
 // file applied last.
@@ -41,18 +40,7 @@ struct LanguageLine {
 // message, window caption, indexed control, control. Nothing is trimmed.
 LanguageLine ParseLanguageLine(const std::string& line);
 
-// Reads the language file and applies it to the window whose name is
-// windowName ("FrmMain", "frmHallFame"): rebuilds messageTable and sets the
-// captions its lines give. A file that cannot be read changes nothing, not
-// even the message table; a line that breaks the format is skipped.
-void ApplyLanguage(plat::Form& window, const std::string& windowName, const std::string& language);
-// The same for the text of a language file.
-void ApplyLanguageText(plat::Form& window, const std::string& windowName, const std::string& text);
-
-// Sets the caption of the first control of the window with that name
-// (letter case counts) and, when indexed is true, that index. Only controls
-// that show a caption take it: labels, buttons, check boxes and menu items;
-// the items of the menus built from folders keep their file names and the
-// date-format items their formats.
-void SetControlCaption(plat::Form& window, const std::string& name, const std::string& caption, Flag indexed,
-                       int16_t index);
+// The text of the language file of that name (without ".txt") from the
+// Languages folder. False when the name is no plain file name or the file
+// cannot be read.
+bool ReadLanguageFile(const std::string& language, std::string& text);

@@ -12,6 +12,7 @@
 #include "platform/ui.h"
 #include "platform/ui_headless.h"
 #include "stored/ModLanguage.h"
+#include "windows/ModLanguageApply.h"
 
 namespace {
 

@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "windows/FrmMain.h"
 #include "platform/files.h"
 #include "platform/ui_headless.h"
+#include "windows/FrmMain.h"
+#include "windows/ModLanguageApply.h"
 
 namespace {
 

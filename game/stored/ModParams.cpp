@@ -1,7 +1,8 @@
 #include "stored/ModParams.h"
 
-#include "rules/ModLayout.h"
 #include "platform/files.h"
+#include "rules/ModHooks.h"
+#include "rules/ModLayout.h"
 
 ParameterRecord parameters;
 std::string parameterFileName = kDefaultParameterFileName;
@@ -218,3 +219,8 @@ void InitParameters() {
 }
 
 Flag FileExists(const std::string& path) { return ToFlag(plat::FileExists(path)); }
+
+void InstallParameterHooks() {
+  gameHooks.hardLevelOn = [] { return parameters.hardLevel != 0; };
+  gameHooks.musicWaitsForDeal = [] { return parameters.musicEnabled && !parameters.musicAtStart; };
+}

@@ -53,6 +53,10 @@ bool SaveParameters();
 void ReadParameters();
 // Reads the parameter file, or on a first start writes the defaults to it.
 void InitParameters();
+
+// Hands the deal the settings it reads (the hard level, music waiting for
+// the first deal).
+void InstallParameterHooks();
 // kTrue when the path can be opened for reading.
 Flag FileExists(const std::string& path);
 

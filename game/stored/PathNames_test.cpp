@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "rules/ModBoard.h"
 #include "rules/ModLayout.h"
-#include "platform/files.h"
 #include "stored/ModParams.h"
 
 namespace {

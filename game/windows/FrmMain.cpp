@@ -6,27 +6,29 @@
 #include <algorithm>
 #include <functional>
 
-#include "windows/FrmSprites.h"
+#include "platform/files.h"
+#include "platform/osversion.h"
 #include "rules/ModBoard.h"
-#include "windows/ModBoardPaint.h"
 #include "rules/ModClassic.h"
 #include "rules/ModDeal.h"
 #include "rules/ModDesigner.h"
 #include "rules/ModGame.h"
 #include "rules/ModHooks.h"
 #include "rules/ModLayout.h"
-#include "windows/ModMainHooks.h"
-#include "windows/ModMainWindow.h"
 #include "rules/ModMemory.h"
-#include "windows/ModProgressBar.h"
-#include "windows/ModSkin.h"
 #include "rules/ModTimeAttack.h"
 #include "stored/ModEditions.h"
-#include "platform/files.h"
-#include "platform/osversion.h"
-#include "windows/frmInitialize.h"
 #include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
+#include "windows/frmInitialize.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModBoardPaint.h"
+#include "windows/ModDesignerBoard.h"
+#include "windows/ModLanguageApply.h"
+#include "windows/ModMainHooks.h"
+#include "windows/ModMainWindow.h"
+#include "windows/ModProgressBar.h"
+#include "windows/ModSkin.h"
 
 std::string windowsVersion;
 Flag inDesignEnvironment = kFalse;
@@ -226,6 +228,7 @@ void ResumeMahjonggGame() {
 void InstallMainWindowHooks() {
   gameHooks.showPlayLabels = ShowPlayLabels;
   gameHooks.stopGameTimers = StopGameTimers;
+  InstallParameterHooks();
 }
 
 void ShowDealError() {

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "rules/Flag.h"
 #include "platform/ui.h"
+#include "rules/Flag.h"
 
 struct BoardCell;
 

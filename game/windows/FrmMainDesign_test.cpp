@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "windows/FrmMain.h"
 #include "platform/ui_headless.h"
+#include "windows/FrmMain.h"
 
 namespace {
 

@@ -4,22 +4,23 @@
 #include <initializer_list>
 #include <string>
 
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
+#include "platform/files.h"
 #include "rules/ModBoard.h"
-#include "windows/ModBoardPaint.h"
 #include "rules/ModDeal.h"
 #include "rules/ModDesigner.h"
 #include "rules/ModHooks.h"
 #include "rules/ModLayout.h"
-#include "windows/ModMainHooks.h"
-#include "windows/ModMainWindow.h"
 #include "rules/ModTimeAttack.h"
-#include "platform/files.h"
 #include "stored/ModLanguage.h"
-#include "windows/ModMenuSubClassing.h"
 #include "stored/ModParams.h"
 #include "windows/frmLoadLays.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModBoardPaint.h"
+#include "windows/ModDesignerBoard.h"
+#include "windows/ModMainHooks.h"
+#include "windows/ModMainWindow.h"
+#include "windows/ModMenuSubClassing.h"
 
 namespace {
 

@@ -4,16 +4,17 @@
 // the stored settings.
 #include <gtest/gtest.h>
 
-#include "windows/FrmMain.h"
-#include "windows/ModBoardPaint.h"
 #include "rules/ModTimeAttack.h"
-#include "windows/LayoutsTestFolder.h"
 #include "stored/ModHallFame.h"
 #include "stored/ModLanguage.h"
-#include "windows/ModMenuSubClassing.h"
 #include "windows/frmHallFame.h"
 #include "windows/frmLoadLays.h"
+#include "windows/FrmMain.h"
 #include "windows/frmPrevHallFame.h"
+#include "windows/LayoutsTestFolder.h"
+#include "windows/ModBoardPaint.h"
+#include "windows/ModHallFameShow.h"
+#include "windows/ModMenuSubClassing.h"
 
 namespace {
 

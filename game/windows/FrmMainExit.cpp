@@ -2,14 +2,15 @@
 // toolbar's exit label and the window system's close request all end the
 // program here, after the display and the menus are put back. The base
 // edition's hall-of-fame label lives here too.
-#include "windows/FrmMain.h"
 #include "rules/ModBoard.h"
+#include "stored/ModHallFame.h"
+#include "windows/frmHallFame.h"
+#include "windows/FrmMain.h"
+#include "windows/ModAPI.h"
+#include "windows/ModHallFameShow.h"
 #include "windows/ModMainHooks.h"
 #include "windows/ModMainWindow.h"
-#include "windows/ModAPI.h"
-#include "stored/ModHallFame.h"
 #include "windows/ModVideoModes.h"
-#include "windows/frmHallFame.h"
 
 namespace {
 

@@ -8,26 +8,27 @@
 #include <filesystem>
 #include <fstream>
 
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
-#include "windows/ModBoardPaint.h"
-#include "rules/ModDeal.h"
-#include "rules/ModHooks.h"
-#include "windows/ModMainHooks.h"
-#include "windows/ModMainWindow.h"
-#include "stored/ModEditions.h"
 #include "editions/ModStartUp.h"
 #include "platform/calendar.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/ui_headless.h"
-#include "windows/ModAPI.h"
-#include "stored/ModHallFame.h"
+#include "rules/ModDeal.h"
+#include "rules/ModHooks.h"
 #include "rules/ModLayout.h"
+#include "stored/ModEditions.h"
+#include "stored/ModHallFame.h"
 #include "stored/ModParams.h"
-#include "windows/ModVideoModes.h"
 #include "windows/frmHallFame.h"
+#include "windows/FrmMain.h"
 #include "windows/frmPrevHallFame.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModAPI.h"
+#include "windows/ModBoardPaint.h"
+#include "windows/ModHallFameShow.h"
+#include "windows/ModMainHooks.h"
+#include "windows/ModMainWindow.h"
+#include "windows/ModVideoModes.h"
 
 namespace fs = std::filesystem;
 

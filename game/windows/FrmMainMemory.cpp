@@ -3,16 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
 #include "rules/ModBoard.h"
-#include "windows/ModBoardPaint.h"
 #include "rules/ModClassic.h"
 #include "rules/ModGame.h"
-#include "windows/ModMainHooks.h"
-#include "windows/ModMainWindow.h"
 #include "rules/ModMemory.h"
 #include "stored/ModHallFame.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModBoardPaint.h"
+#include "windows/ModMainHooks.h"
+#include "windows/ModMainWindow.h"
+#include "windows/ModMemoryPaint.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 
 #include <map>
 
-#include "windows/MainWindowTest.h"
 #include "rules/ModGame.h"
 #include "rules/ModMemory.h"
 #include "rules/ModTimeAttack.h"
@@ -14,6 +13,7 @@
 #include "stored/ModParams.h"
 #include "windows/frmHallFame.h"
 #include "windows/frmPrevHallFame.h"
+#include "windows/MainWindowTest.h"
 
 namespace {
 

@@ -1,13 +1,14 @@
 // The main window's settings menus (view, configuration, background, tile
 // set, music), the toolbar's music switch and the music poll. Every choice
 // is stored in the settings and saved at once, and shows or sounds at once.
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
-#include "rules/ModBoard.h"
-#include "windows/ModMainHooks.h"
 #include "platform/files.h"
+#include "rules/ModBoard.h"
 #include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModLanguageApply.h"
+#include "windows/ModMainHooks.h"
 #include "windows/ModSoundsMidi.h"
 
 namespace {

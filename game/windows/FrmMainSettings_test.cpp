@@ -8,16 +8,17 @@
 #include <filesystem>
 #include <functional>
 
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
-#include "rules/ModBoard.h"
-#include "windows/ModMainHooks.h"
-#include "stored/ModEditions.h"
 #include "editions/ModStartUp.h"
 #include "platform/files.h"
 #include "platform/ui_headless.h"
+#include "rules/ModBoard.h"
+#include "stored/ModEditions.h"
 #include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModLanguageApply.h"
+#include "windows/ModMainHooks.h"
 #include "windows/ModSoundsMidi.h"
 
 namespace fs = std::filesystem;

@@ -10,16 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "windows/FrmSprites.h"
-#include "rules/ModBoard.h"
-#include "rules/ModMemory.h"
-#include "rules/ModLayout.h"
 #include "platform/calendar.h"
 #include "platform/files.h"
 #include "platform/ui.h"
 #include "platform/ui_headless.h"
+#include "rules/ModBoard.h"
+#include "rules/ModLayout.h"
+#include "rules/ModMemory.h"
 #include "stored/ModHallFame.h"
 #include "stored/ModParams.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModHallFameShow.h"
 
 class HallFameFolder : public ::testing::Test {
  protected:

@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
+#include "editions/ModStartUp.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/ui.h"
+#include "platform/ui_headless.h"
 #include "rules/ModBoard.h"
 #include "rules/ModClassic.h"
 #include "rules/ModDeal.h"
@@ -20,15 +23,12 @@
 #include "rules/ModGame.h"
 #include "rules/ModHooks.h"
 #include "rules/ModLayout.h"
-#include "windows/ModMainHooks.h"
 #include "stored/ModEditions.h"
-#include "editions/ModStartUp.h"
-#include "platform/files.h"
-#include "platform/random.h"
-#include "platform/ui.h"
-#include "platform/ui_headless.h"
 #include "stored/ModHallFame.h"
 #include "stored/ModParams.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModMainHooks.h"
 
 class LayoutsTest : public ::testing::Test {
  protected:

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <set>
 
-#include "windows/ModBoardPaint.h"
-#include "rules/ModDeal.h"
-#include "rules/ModLayout.h"
 #include "platform/files.h"
 #include "platform/random.h"
+#include "rules/ModDeal.h"
+#include "rules/ModLayout.h"
 #include "stored/ModParams.h"
+#include "windows/ModBoardPaint.h"
 
 namespace {
 

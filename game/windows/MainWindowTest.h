@@ -13,19 +13,19 @@
 #include <utility>
 #include <vector>
 
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
-#include "rules/ModBoard.h"
-#include "windows/ModBoardPaint.h"
-#include "rules/ModClassic.h"
-#include "rules/ModDeal.h"
-#include "rules/ModLayout.h"
-#include "windows/ModMainHooks.h"
-#include "stored/ModEditions.h"
 #include "editions/ModStartUp.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/ui_headless.h"
+#include "rules/ModBoard.h"
+#include "rules/ModClassic.h"
+#include "rules/ModDeal.h"
+#include "rules/ModLayout.h"
+#include "stored/ModEditions.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModBoardPaint.h"
+#include "windows/ModMainHooks.h"
 
 
 // A program folder of its own for each test: the run folder's assets linked

@@ -1,7 +1,7 @@
 #include "windows/ModAPI.h"
 
-#include "windows/ModMainHooks.h"
 #include "platform/files.h"
+#include "windows/ModMainHooks.h"
 #include "windows/ModVideoModes.h"
 
 namespace {

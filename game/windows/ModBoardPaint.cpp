@@ -6,12 +6,12 @@
 #include <tuple>
 #include <utility>
 
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
 #include "rules/ModClassic.h"
 #include "rules/ModGame.h"
 #include "rules/ModRules.h"
 #include "stored/ModParams.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
 
 PreviewBuffers previewBuffers;
 std::vector<std::string> freeCodes(1);

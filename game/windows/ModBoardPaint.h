@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui.h"
 #include "rules/Flag.h"
 #include "rules/ModBoard.h"
-#include "platform/ui.h"
 
 // ---------------------------------------------------------------- geometry (pixels)
 

@@ -7,17 +7,17 @@
 #include <functional>
 #include <set>
 
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
-#include "rules/ModDeal.h"
-#include "rules/ModGame.h"
-#include "rules/ModLayout.h"
-#include "rules/ModRules.h"
 #include "platform/files.h"
 #include "platform/picture.h"
 #include "platform/random.h"
 #include "platform/ui_headless.h"
+#include "rules/ModDeal.h"
+#include "rules/ModGame.h"
+#include "rules/ModLayout.h"
+#include "rules/ModRules.h"
 #include "stored/ModParams.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "windows/ModMainHooks.h"
 
+#include "platform/files.h"
 #include "rules/ModBoard.h"
 #include "rules/ModClassic.h"
-#include "platform/files.h"
 #include "stored/ModParams.h"
 
 namespace {

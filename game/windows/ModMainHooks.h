@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "rules/Flag.h"
 #include "platform/ui.h"
+#include "rules/Flag.h"
 
 struct MainWindowHooks {
   // Takes the Close command off the window's system menu.

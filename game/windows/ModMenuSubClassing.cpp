@@ -1,8 +1,8 @@
 #include "windows/ModMenuSubClassing.h"
 
+#include "platform/files.h"
 #include "windows/ModMainHooks.h"
 #include "windows/ModMainWindow.h"
-#include "platform/files.h"
 #include "windows/modODMenus.h"
 
 Flag menusOwnerDrawn = kFalse;

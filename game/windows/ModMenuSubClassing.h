@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/Flag.h"
 #include "platform/ui.h"
+#include "rules/Flag.h"
 
 // True while the designer rebuilds the main window's menus.
 extern Flag menusOwnerDrawn;

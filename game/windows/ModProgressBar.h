@@ -3,8 +3,8 @@
 #pragma once
 #include <cstdint>
 
-#include "rules/Flag.h"
 #include "platform/ui.h"
+#include "rules/Flag.h"
 
 class FrmMain;
 

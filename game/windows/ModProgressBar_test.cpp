@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "windows/FrmMain.h"
 #include "platform/ui_headless.h"
+#include "windows/FrmMain.h"
 
 namespace {
 

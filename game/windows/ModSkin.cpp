@@ -3,10 +3,10 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/random.h"
+#include "rules/ModBoard.h"
 #include "windows/FrmMain.h"
 #include "windows/FrmSprites.h"
-#include "rules/ModBoard.h"
-#include "platform/random.h"
 
 int16_t zzzFrame = 0;
 

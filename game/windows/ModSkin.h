@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "rules/Flag.h"
 #include "platform/ui.h"
+#include "rules/Flag.h"
 
 // ---------------------------------------------------------------- skin
 

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "windows/FrmSprites.h"
 #include "platform/ui_headless.h"
+#include "windows/FrmSprites.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "windows/ModSoundsMidi.h"
 
-#include "windows/FrmMain.h"
-#include "rules/ModHooks.h"
-#include "windows/ModMainHooks.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/ui.h"
-#include "windows/ModAPI.h"
+#include "rules/ModHooks.h"
 #include "stored/ModParams.h"
+#include "windows/FrmMain.h"
+#include "windows/ModAPI.h"
+#include "windows/ModMainHooks.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <map>
 #include <set>
 
-#include "windows/FrmMain.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/ui_headless.h"
 #include "stored/ModParams.h"
+#include "windows/FrmMain.h"
 
 namespace fs = std::filesystem;
 

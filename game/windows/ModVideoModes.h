@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "rules/Flag.h"
 #include "platform/ui.h"
+#include "rules/Flag.h"
 
 // The mode when the start-up window read it; 0 until it did.
 extern int32_t origWidth;

@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
-#include "windows/MainWindowTest.h"
-#include "rules/ModLayout.h"
-#include "windows/ModMainHooks.h"
-#include "stored/ModEditions.h"
 #include "platform/commandline.h"
 #include "platform/display.h"
 #include "platform/ui.h"
 #include "platform/ui_headless.h"
+#include "rules/ModLayout.h"
+#include "stored/ModEditions.h"
 #include "stored/ModParams.h"
-#include "windows/ModVideoModes.h"
 #include "windows/frmChangeVideo.h"
 #include "windows/frmInitialize.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
+#include "windows/MainWindowTest.h"
+#include "windows/ModMainHooks.h"
+#include "windows/ModVideoModes.h"
 
 class StartUpFolder : public ::testing::Test {
  protected:

@@ -1,8 +1,8 @@
 #include "windows/frmAbout.h"
 
+#include "stored/ModEditions.h"
 #include "windows/FrmSprites.h"
 #include "windows/ModSkin.h"
-#include "stored/ModEditions.h"
 
 namespace {
 

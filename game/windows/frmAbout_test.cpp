@@ -2,8 +2,8 @@
 // closing with OK and Enter, and the help menu item that opens it.
 #include "windows/frmAbout.h"
 
-#include "windows/FrmMain.h"
 #include "platform/picture.h"
+#include "windows/FrmMain.h"
 #include "windows/HallFameTestFolder.h"
 
 namespace {

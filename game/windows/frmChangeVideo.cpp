@@ -1,13 +1,14 @@
 #include "windows/frmChangeVideo.h"
 
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
-#include "windows/ModSkin.h"
-#include "windows/ModAPI.h"
 #include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
-#include "windows/ModVideoModes.h"
 #include "windows/frmInitialize.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModAPI.h"
+#include "windows/ModLanguageApply.h"
+#include "windows/ModSkin.h"
+#include "windows/ModVideoModes.h"
 
 namespace {
 

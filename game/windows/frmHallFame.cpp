@@ -2,14 +2,16 @@
 
 #include <memory>
 
-#include "windows/FrmSprites.h"
+#include "platform/files.h"
 #include "rules/ModBoard.h"
 #include "rules/ModLayout.h"
-#include "windows/ModSkin.h"
-#include "platform/files.h"
 #include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
 #include "windows/frmPrevHallFame.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModHallFameShow.h"
+#include "windows/ModLanguageApply.h"
+#include "windows/ModSkin.h"
 
 const std::string kRefusedNameChars("@#*[]\r\n\0", 8);
 

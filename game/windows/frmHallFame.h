@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/Flag.h"
 #include "platform/ui.h"
+#include "rules/Flag.h"
 #include "stored/ModHallFame.h"
 
 class frmHallFame : public plat::Form {

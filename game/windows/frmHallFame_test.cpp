@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "stored/ModLanguage.h"
-#include "windows/HallFameTestFolder.h"
 #include "windows/frmPrevHallFame.h"
+#include "windows/HallFameTestFolder.h"
+#include "windows/ModHallFameShow.h"
+#include "windows/ModLanguageApply.h"
 
 namespace {
 

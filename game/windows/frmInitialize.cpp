@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
-#include "windows/ModSkin.h"
-#include "stored/ModEditions.h"
 #include "platform/commandline.h"
 #include "platform/files.h"
-#include "windows/ModAPI.h"
+#include "stored/ModEditions.h"
 #include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
-#include "windows/ModVideoModes.h"
 #include "windows/frmChangeVideo.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModAPI.h"
+#include "windows/ModLanguageApply.h"
+#include "windows/ModSkin.h"
+#include "windows/ModVideoModes.h"
 
 StartUpStep nextStartUpStep = StartUpStep::Done;
 

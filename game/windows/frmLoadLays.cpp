@@ -2,20 +2,21 @@
 
 #include <memory>
 
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
+#include "platform/files.h"
 #include "rules/ModBoard.h"
-#include "windows/ModBoardPaint.h"
 #include "rules/ModDeal.h"
 #include "rules/ModDesigner.h"
 #include "rules/ModLayout.h"
-#include "windows/ModMainWindow.h"
 #include "rules/ModRules.h"
-#include "windows/ModSkin.h"
 #include "stored/ModEditions.h"
-#include "platform/files.h"
 #include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModBoardPaint.h"
+#include "windows/ModLanguageApply.h"
+#include "windows/ModMainWindow.h"
+#include "windows/ModSkin.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "rules/Flag.h"
 #include "platform/ui.h"
+#include "rules/Flag.h"
 
 class frmLoadLays : public plat::Form {
  public:

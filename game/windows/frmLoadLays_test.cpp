@@ -6,12 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "windows/ModBoardPaint.h"
 #include "rules/ModRules.h"
 #include "rules/ModTimeAttack.h"
-#include "windows/LayoutsTestFolder.h"
 #include "stored/ModHallFame.h"
 #include "stored/ModLanguage.h"
+#include "windows/LayoutsTestFolder.h"
+#include "windows/ModBoardPaint.h"
+#include "windows/ModHallFameShow.h"
 
 namespace {
 

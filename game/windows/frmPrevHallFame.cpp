@@ -2,14 +2,16 @@
 
 #include <memory>
 
-#include "windows/FrmSprites.h"
 #include "rules/ModBoard.h"
-#include "windows/ModSkin.h"
 #include "stored/ModEditions.h"
 #include "stored/ModHallFame.h"
 #include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
 #include "windows/frmHallFame.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModHallFameShow.h"
+#include "windows/ModLanguageApply.h"
+#include "windows/ModSkin.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "windows/HallFameTestFolder.h"
 #include "windows/frmHallFame.h"
+#include "windows/HallFameTestFolder.h"
+#include "windows/ModHallFameShow.h"
 
 namespace {
 

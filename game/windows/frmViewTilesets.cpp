@@ -1,10 +1,11 @@
 #include "windows/frmViewTilesets.h"
 
-#include "windows/FrmSprites.h"
-#include "windows/ModMainHooks.h"
-#include "windows/ModSkin.h"
 #include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModLanguageApply.h"
+#include "windows/ModMainHooks.h"
+#include "windows/ModSkin.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // texts come from the language file.
 #include "windows/frmViewTilesets.h"
 
-#include "windows/ModMainHooks.h"
 #include "platform/picture.h"
 #include "windows/HallFameTestFolder.h"
+#include "windows/ModMainHooks.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "rules/Flag.h"
 #include "platform/ui.h"
+#include "rules/Flag.h"
 
 // Keys compare without regard to letter case (they are kept upper-cased).
 using MenuCaptionTable = std::map<std::string, std::string>;

@@ -8,9 +8,10 @@
 #include <filesystem>
 
 #include "platform/files.h"
-#include "windows/ModMainWindow.h"
 #include "platform/ui_headless.h"
 #include "stored/ModLanguage.h"
+#include "windows/ModLanguageApply.h"
+#include "windows/ModMainWindow.h"
 #include "windows/ModMenuSubClassing.h"
 
 namespace fs = std::filesystem;
