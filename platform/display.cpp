@@ -7,7 +7,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 
+#include "platform/display_xrandr.h"
 #include "platform/ui_app.h"
 
 namespace plat {
@@ -96,6 +98,18 @@ namespace {
 std::atomic<SDL_Window*> gameWindow{nullptr};
 std::atomic<SDL_Window*> fullscreenWindow{nullptr};
 
+int GameDisplayIndex() {
+  SDL_Window* window = gameWindow;
+  int index = window ? SDL_GetWindowDisplayIndex(window) : 0;
+  return index < 0 ? 0 : index;
+}
+
+POINT GameMonitorOrigin() {
+  SDL_Rect r{0, 0, 0, 0};
+  SDL_GetDisplayBounds(GameDisplayIndex(), &r);
+  return POINT{r.x, r.y};
+}
+
 void LeaveFullscreenNow() {
   SDL_Window* window = fullscreenWindow.exchange(nullptr);
   // Leaving fullscreen is where SDL gives the monitor its desktop mode back.
@@ -157,11 +171,7 @@ class SdlDisplay : public DisplaySource {
   }
 
  private:
-  static int DisplayIndex() {
-    SDL_Window* window = gameWindow;
-    int index = window ? SDL_GetWindowDisplayIndex(window) : 0;
-    return index < 0 ? 0 : index;
-  }
+  static int DisplayIndex() { return GameDisplayIndex(); }
 
   static bool EnterFullscreen(SDL_Window* window, const SDL_DisplayMode& mode) {
     if (SDL_SetWindowDisplayMode(window, &mode) != 0) return false;
@@ -177,6 +187,15 @@ class SdlDisplay : public DisplaySource {
     return SDL_SetWindowFullscreen(window, 0) == 0;
   }
 };
+
+// The X server's own interface where SDL draws through X, else SDL's way.
+std::shared_ptr<DisplaySource> RealSource() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  std::shared_ptr<DisplaySource> source;
+  if (driver && std::string_view(driver) == "x11") source = OpenXrandrDisplay(GameMonitorOrigin);
+  if (!source) source = std::make_shared<SdlDisplay>();
+  return source;
+}
 
 std::shared_ptr<DisplaySource>& ChosenSource() {
   static std::shared_ptr<DisplaySource> source;
@@ -194,7 +213,7 @@ std::shared_ptr<DisplaySource>& DefaultSource() {
   if (!source || backend != madeFor) {
     madeFor = backend;
     if (real) {
-      source = std::make_shared<SdlDisplay>();
+      source = RealSource();
     } else {
       DisplayMode screen{app.ScreenWidth(), app.ScreenHeight(), 32, 60};
       source = std::make_shared<SimulatedDisplay>(std::vector<DisplayMode>{screen}, screen);
@@ -212,6 +231,24 @@ void SetDisplayWindow(SDL_Window* window) {
     fullscreenWindow = nullptr;
     DisarmRestoreOnAbnormalEnd();
   }
+}
+
+RECT MonitorBoundsNow(int index) {
+  SDL_Rect r{0, 0, 1024, 768};
+  SDL_GetDisplayBounds(index, &r);
+  RECT now{r.x, r.y, r.x + r.w, r.y + r.h};
+  Display().MonitorAt(POINT{r.x, r.y}, now);
+  return now;
+}
+
+RECT MonitorUsableNow(int index) {
+  SDL_Rect b{0, 0, 1024, 768};
+  SDL_Rect u{0, 0, 0, 0};
+  SDL_GetDisplayBounds(index, &b);
+  const RECT now = MonitorBoundsNow(index);
+  if (SDL_GetDisplayUsableBounds(index, &u) != 0 || u.w <= 0 || u.h <= 0) return now;
+  return RECT{now.left + (u.x - b.x), now.top + (u.y - b.y), now.right - (b.x + b.w - u.x - u.w),
+              now.bottom - (b.y + b.h - u.y - u.h)};
 }
 
 DisplaySource& Display() {

@@ -2,12 +2,16 @@
 // switch between them, through calls shaped as the game expects them
 // (EnumDisplaySettings, ChangeDisplaySettings, GetDeviceCaps).
 //
-// Two sources stand behind one code path:
-// - the real one: the monitor the game's window is on, as SDL reports it. A
-//   switch to another mode makes that window fullscreen in the mode; a
-//   switch back to the desktop's mode leaves fullscreen. While fullscreen,
-//   an abnormal end (SIGTERM, SIGINT, SIGHUP, a crash) leaves it first, so
-//   the monitor gets its own mode back.
+// Sources behind one code path:
+// - the real one under X: the monitor the game's window is on, through the
+//   X server's RandR (display_xrandr.h). A switch changes the monitor
+//   itself, whether a window of ours is shown or not, and lasts until it is
+//   switched back; an abnormal end (SIGTERM, SIGINT, SIGHUP, a crash) gives
+//   the monitor its start mode back first.
+// - the real one elsewhere (Wayland), as SDL reports it. A switch to another
+//   mode makes the game's window fullscreen in the mode; a switch back to
+//   the desktop's mode leaves fullscreen. While fullscreen, an abnormal end
+//   leaves it first, so the monitor gets its own mode back.
 // - a simulated one: a mode list and a current mode given by a test (and
 //   the headless backend's default: one mode, the composed screen's size).
 #pragma once
@@ -38,6 +42,9 @@ class DisplaySource {
   virtual DisplayMode Current() = 0;
   // Switches to one of Modes(); false when the display refuses it.
   virtual bool Switch(const DisplayMode& mode) = 0;
+  // The area now of the monitor whose top-left corner is origin, where the
+  // source knows it better than SDL; false where it does not.
+  virtual bool MonitorAt(POINT origin, RECT& area) { return false; }
 };
 
 // A display that only a test changes: any mode list, any current mode, and
@@ -70,6 +77,12 @@ void SetDisplaySource(std::shared_ptr<DisplaySource> source);
 // The hook of the SDL backend: the window that is "the game's window" (the
 // one made fullscreen; its monitor is the one listed). nullptr when it goes.
 void SetDisplayWindow(SDL_Window* window);
+
+// SDL display index's bounds and usable area as they are now. SDL keeps the
+// size a monitor had when it started; after a switch through the X server
+// these give the switched size (the usable area keeps SDL's margins).
+RECT MonitorBoundsNow(int index);
+RECT MonitorUsableNow(int index);
 
 // ---------------------------------------------------------------- the calls
 

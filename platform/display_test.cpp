@@ -138,6 +138,45 @@ TEST(RealDisplay, ReportsTheMonitorOfTheGamesWindowAsSdlSeesIt) {
   app.SetScreenSize(1024, 768);
 }
 
+// A source that knows a monitor better than SDL (as the X server's does
+// after a switch): the areas the windows are placed on follow it.
+class SwitchedMonitor : public SimulatedDisplay {
+ public:
+  SwitchedMonitor(POINT origin, RECT area) : SimulatedDisplay({}, {}), origin_(origin), area_(area) {}
+  bool MonitorAt(POINT origin, RECT& area) override {
+    if (origin.x != origin_.x || origin.y != origin_.y) return false;
+    area = area_;
+    return true;
+  }
+
+ private:
+  POINT origin_;
+  RECT area_;
+};
+
+TEST(RealDisplay, TheMonitorsAreaIsTheSwitchedOneWhereTheSourceKnowsIt) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+  SDL_Rect b;
+  ASSERT_EQ(SDL_GetDisplayBounds(0, &b), 0);
+  SetDisplaySource(std::make_shared<SimulatedDisplay>(std::vector<DisplayMode>{}, DisplayMode{}));
+  RECT sdl = MonitorBoundsNow(0);
+  EXPECT_EQ(sdl.Width(), b.w) << "a source that does not know: SDL's";
+  EXPECT_EQ(MonitorUsableNow(0).Height(), b.h);
+  const RECT switched{b.x, b.y, b.x + b.w + 224, b.y + b.h + 168};
+  SetDisplaySource(std::make_shared<SwitchedMonitor>(POINT{b.x, b.y}, switched));
+  const RECT bounds = MonitorBoundsNow(0);
+  const RECT usable = MonitorUsableNow(0);
+  EXPECT_EQ(bounds.Width(), b.w + 224);
+  EXPECT_EQ(bounds.Height(), b.h + 168);
+  EXPECT_EQ(usable.Width(), b.w + 224);
+  EXPECT_EQ(usable.Height(), b.h + 168);
+  SetDisplaySource(std::make_shared<SwitchedMonitor>(POINT{b.x + 1, b.y}, switched));
+  EXPECT_EQ(MonitorBoundsNow(0).Width(), b.w) << "another monitor's origin";
+  SetDisplaySource(nullptr);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 void SayRestored() {
   const char text[] = "display restored\n";
   (void)!write(STDERR_FILENO, text, sizeof text - 1);

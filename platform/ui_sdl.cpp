@@ -217,9 +217,7 @@ class SdlBackend : public Backend {
 
   RECT Usable(const NativeWindow& n) const {
     int display = n.window ? std::max(0, SDL_GetWindowDisplayIndex(n.window)) : Display();
-    SDL_Rect r{0, 0, 1024, 768};
-    if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) SDL_GetDisplayBounds(display, &r);
-    return RECT{r.x, r.y, r.x + r.w, r.y + r.h};
+    return MonitorUsableNow(display);
   }
 
   // The program's screen on the window's display.
@@ -228,11 +226,7 @@ class SdlBackend : public Backend {
     return DisplayFactor(SIZE{app.ScreenWidth(), app.ScreenHeight()}, Usable(n));
   }
 
-  RECT DisplayBounds() const {
-    SDL_Rect r{0, 0, 1024, 768};
-    SDL_GetDisplayBounds(Display(), &r);
-    return RECT{r.x, r.y, r.x + r.w, r.y + r.h};
-  }
+  RECT DisplayBounds() const { return MonitorBoundsNow(Display()); }
 
   // Where the content's top-left goes on the desktop.
   POINT Placement(const NativeWindow& n, SIZE size) {

@@ -8,6 +8,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev freepats
+  libx11-dev libxrandr-dev
   libfreetype-dev fonts-liberation fonts-dejavu-core
   libstb-dev libgif-dev
 )
@@ -19,6 +20,9 @@ if [ "${1:-}" = "--tests" ]; then
     # A window manager for the end-to-end tests: real decorations, close
     # requests and placement, as on a desktop; x11-utils reads its frame.
     openbox x11-utils
+    # A real X server whose display modes switch (the dummy video driver),
+    # and xrandr to read them.
+    xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
   )
 fi
 
