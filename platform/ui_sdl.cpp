@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "platform/cp1252.h"
+#include "platform/desktop_focus.h"
 #include "platform/display.h"
 #include "platform/ui_app.h"
 #include "platform/ui_fit.h"
@@ -92,6 +93,8 @@ struct NativeWindow {
   POINT want;  // where a centred window's content goes
   bool seen = false;
   bool redrawAll = true;
+  bool modal = false;
+  bool wantsFocus = false;  // asked for once it is viewable
 };
 
 // Until a window manager tells, a decorated window is taken to get this.
@@ -109,6 +112,7 @@ class SdlBackend : public Backend {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
       throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+    KeepFocusErrorsHarmless();
     wakeEvent_ = SDL_RegisterEvents(1);
     SDL_StartTextInput();
     // For the start-up and idle measurements (scripts/measure-desktop.sh).
@@ -175,10 +179,13 @@ class SdlBackend : public Backend {
     }
     ChooseDisplayWindow();
     for (NativeWindow& n : windows_) {
-      if (!n.seen) SDL_DestroyWindow(n.window);
+      if (n.seen) continue;
+      SDL_DestroyWindow(n.window);
+      GiveFocusBack(n);
     }
     windows_.erase(std::remove_if(windows_.begin(), windows_.end(), [](const NativeWindow& n) { return !n.seen; }),
                    windows_.end());
+    for (NativeWindow& n : windows_) AskForFocus(n);
   }
 
  private:
@@ -194,6 +201,17 @@ class SdlBackend : public Backend {
     if (window == displayWindow_) return;
     displayWindow_ = window;
     SetDisplayWindow(window);
+  }
+
+  // A modal window takes the keyboard focus when it shows, and its owner
+  // takes it back when it goes: the window manager need not do either.
+  void GiveFocusBack(const NativeWindow& gone) {
+    NativeWindow* owner = gone.modal ? Find(gone.owner) : nullptr;
+    if (owner && owner->seen) owner->wantsFocus = true;
+  }
+
+  void AskForFocus(NativeWindow& n) {
+    if (n.wantsFocus && RequestFocus(n.window)) n.wantsFocus = false;
   }
 
   NativeWindow* Find(Form* form) {
@@ -252,6 +270,8 @@ class SdlBackend : public Backend {
     n.content = w.content;
     n.decorated = w.decorated;
     n.centred = w.centred;
+    n.modal = w.modal && w.form;
+    n.wantsFocus = n.modal;
     n.decoration = w.decorated ? learned_ : Decoration{};
     // Each window learns its own frame: only once SDL knows it does a
     // position name the content rather than the frame.
@@ -450,6 +470,7 @@ class SdlBackend : public Backend {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_EXPOSED:
             SDL_UpdateWindowSurface(n->window);
+            AskForFocus(*n);
             return;
           case SDL_WINDOWEVENT_SIZE_CHANGED: {
             // A new window surface: every window is drawn again. Full
