@@ -1,5 +1,7 @@
 #include "windows/frmChangeVideo.h"
 
+#include <algorithm>
+
 #include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
 #include "windows/frmInitialize.h"
@@ -14,6 +16,8 @@ namespace {
 
 constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
 constexpr plat::COLORREF kLightBlue = plat::RGB(128, 255, 255);
+// The text beside the check box, the lowest control, ends here.
+constexpr int kContentBottomTw = 1680 + 615;
 
 std::string ModeText(const std::string& lead) {
   return lead + std::to_string(selBitsPerPixel) + " bpp @ " + std::to_string(selFrequency) + " Hz";
@@ -36,6 +40,10 @@ frmChangeVideo::frmChangeVideo() {
   SetControlBox(false);
   SetShowInTaskbar(false);
   SetSizeTwips(4680, 2385);
+  // Tall enough that the check box and both lines of its text show whole
+  // under this layer's title bar.
+  const int frame = Height() - ScaleHeight();
+  SetSize(Width(), std::max(Height(), plat::Tw(kContentBottomTw) + frame));
   SetCentered(true);
   plat::DesignLabel(lblInfoVideoChange, 240, 120, 4155, 255, plat::Font{}, kWhite,
                     "¿Se ve correctamente esta pantalla?");

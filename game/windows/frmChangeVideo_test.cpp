@@ -149,4 +149,24 @@ TEST_F(ChangeVideoTest, AWindowSystemCloseOfTheSwitchedWindowPutsTheStartModeBac
   EXPECT_EQ(videoChanged, kFalse);
 }
 
+// The window's inner area holds the check box and the whole box of its
+// two-line text (the descenders of the second line included).
+TEST_F(ChangeVideoTest, TheCheckBoxAndBothLinesOfItsTextShowWhole) {
+  UseScreen(800);
+  int inner = 0, boxBottom = 0, textBottom = 0;
+  hl.Script({[&] { hl.Click(InitializeWindow().cmdOkInitialize); },
+             [&] {
+               frmChangeVideo& w = ChangeVideoWindow();
+               inner = w.ScaleHeight();
+               boxBottom = w.chkVideoAuto.Top() + w.chkVideoAuto.Height();
+               textBottom = w.lblVideoAuto.Top() + w.lblVideoAuto.Height();
+               hl.Click(w.cmdVideoChanNO);
+             },
+             [&] { hl.Click(InitializeWindow().cmdEXITInitialize); }});
+  EXPECT_EQ(RunStartUp(), 0);
+  EXPECT_EQ(hl.StepsLeft(), 0u);
+  EXPECT_LE(boxBottom, inner) << "the check box's lower edge";
+  EXPECT_LE(textBottom, inner) << "the descenders of the second line";
+}
+
 }  // namespace

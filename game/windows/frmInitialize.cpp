@@ -77,6 +77,9 @@ void frmInitialize::DesignThemed() {
   const int frame = Height() - ScaleHeight();
   SetSize(Width(), std::max(Height(), plat::Tw(kContinueBottomTw) + frame));
   Picture1.MoveTwips(120, 120, 1215, 1455);
+  // The box takes the picture's size inside its border, so the picture's
+  // frame shows whole.
+  Picture1.SetAutoSize(true);
   Picture1.LoadPicture(plat::ProgramPath("\\Skins\\Splash.jpg"));
   Label1.MoveTwips(1440, 120, std::min(3855, plat::ToTwips(ScaleWidth()) - 1440 - 90), 2055);
   Label1.SetBackStyle(plat::BackStyle::Transparent);

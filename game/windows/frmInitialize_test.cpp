@@ -310,4 +310,25 @@ TEST_F(StartUpTest, AMissingSkinDoesNotStopTheStart) {
   w.Unload();
 }
 
+TEST_F(StartUpTest, TheSplashPictureShowsWholeInsideTheBoxsBorder) {
+  UseScreen(1280);
+  frmInitialize& w = InitializeWindow();
+  w.Show();
+  plat::Picture picture = w.Picture1.GetPicture();
+  ASSERT_TRUE(picture);
+  const plat::Surface shown = hl.Capture(w.Picture1);
+  const int border = (w.Picture1.Width() - w.Picture1.ScaleWidth()) / 2;
+  EXPECT_EQ(w.Picture1.ScaleWidth(), picture->width);
+  EXPECT_EQ(w.Picture1.ScaleHeight(), picture->height);
+  ASSERT_EQ(shown.width, picture->width + 2 * border);
+  ASSERT_EQ(shown.height, picture->height + 2 * border);
+  // The picture's frame at its right and bottom edges.
+  const int right = picture->width - 1, bottom = picture->height - 1;
+  for (plat::POINT p : {plat::POINT{right, bottom / 2}, plat::POINT{right / 2, bottom}, plat::POINT{right, bottom}})
+    EXPECT_EQ(shown.At(border + p.x, border + p.y), picture->At(p.x, p.y)) << p.x << "," << p.y;
+  EXPECT_LE(BottomOf(w.Picture1), w.Command1.Top()) << "clear of the Continue button";
+  EXPECT_LE(w.Picture1.Left() + w.Picture1.Width(), w.Label1.Left()) << "clear of the credits";
+  w.Unload();
+}
+
 }  // namespace
