@@ -58,12 +58,23 @@ void OnTerminate() {
   std::abort();
 }
 
+// A signal the program ignores (nohup's SIGHUP, the SIGINT of a job started
+// in the background) does not end it, so it must not restore the display
+// under a game that goes on.
+bool Ignored(const struct sigaction& action) {
+  return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_IGN;
+}
+
 void InstallHandlers() {
   if (handlersInstalled) return;
   struct sigaction action {};
   action.sa_handler = OnGuardedSignal;
   sigemptyset(&action.sa_mask);
-  for (int signal : kGuardedSignals) sigaction(signal, &action, &previousActions[signal]);
+  for (int signal : kGuardedSignals) {
+    sigaction(signal, nullptr, &previousActions[signal]);
+    if (Ignored(previousActions[signal])) continue;
+    sigaction(signal, &action, nullptr);
+  }
   handlersInstalled = true;
 }
 

@@ -127,7 +127,8 @@ int32_t ChangeDisplaySettings(const DEVMODE* mode, uint32_t flags);
 
 // While armed, SIGTERM, SIGINT, SIGHUP, SIGQUIT and the crash signals call
 // restore first, then go on as they would have (the previous handler, or
-// the default action). Also at exit and on std::terminate. Arming again
+// the default action); one the program ignores stays ignored and restores
+// nothing. Also at exit and on std::terminate. Arming again
 // replaces the routine; restore runs at most once per arming.
 void ArmRestoreOnAbnormalEnd(void (*restore)());
 void DisarmRestoreOnAbnormalEnd();

@@ -204,6 +204,23 @@ TEST_F(DisplayDeathTest, AnArmedRestoreRunsBeforeTheProgramDies) {
       ::testing::ExitedWithCode(3), "display restored");
 }
 
+TEST_F(DisplayDeathTest, AnIgnoredSignalNeitherEndsTheProgramNorRestores) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (int signal : {SIGHUP, SIGINT}) {
+    EXPECT_EXIT(
+        {
+          std::signal(signal, SIG_IGN);
+          ArmRestoreOnAbnormalEnd(SayRestored);
+          raise(signal);
+          std::fputs("still running\n", stderr);
+          DisarmRestoreOnAbnormalEnd();
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "^still running\n$")
+        << "signal " << signal;
+  }
+}
+
 TEST_F(DisplayDeathTest, ADisarmedRestoreDoesNotRun) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
