@@ -5,10 +5,13 @@
 # The base edition:
 # - lists its 1024 x 768 modes; Change switches the monitor (1024 x 768);
 #   the confirmation window has the keyboard focus; Keep opens the main
-#   window, still at 1024 x 768; its Exit brings back 800 x 600;
+#   window, still at 1024 x 768; the hall of fame opens with the focus,
+#   Return closes it, the main window has the focus again and the mode
+#   stays; the main window's Exit brings back 800 x 600;
 # - Return in the confirmation window reverts to 800 x 600 and the start-up
 #   window comes back;
-# - SIGTERM while switched brings back 800 x 600;
+# - SIGTERM, SIGINT, SIGHUP and a crash (SIGSEGV) while switched bring back
+#   800 x 600;
 # - with the mode kept as the automatic one, the next start switches without
 #   the list and opens the main window at 1024 x 768.
 #
@@ -32,6 +35,8 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 0
 fi
 start_e2e test-display-modes-e2e "$build" "$game"
+# The crash case leaves no core file behind.
+ulimit -c 0
 program_folder "$build" "$game"
 
 cat >"$work/xorg.conf" <<'CONF'
@@ -120,13 +125,18 @@ click_in() {
 # Waits up to 10 s for the game to end.
 ended() {
   for _ in $(seq 1 100); do
-    kill -0 "$pid" 2>/dev/null || return 0
+    if ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" 2>/dev/null || true
+      return 0
+    fi
     sleep 0.1
   done
   return 1
 }
+# SIGINT with its default action, as in a terminal (a job started in the
+# background of a script ignores it).
 start_game() {
-  "$run/KorvaneV2" >"$shots/display-$case.log" 2>&1 &
+  env --default-signal=INT "$run/KorvaneV2" >"$shots/display-$case.log" 2>&1 &
   pid=$!
 }
 startup_title='KorvaneFX v2\.1 Start Up Video-Config'
@@ -160,12 +170,15 @@ switch_from_list() {
   echo "$case: the list shows, Change switched to $(screen_size), the confirmation window has the focus"
 }
 
-# The main window's Exit on its toolbar.
-exit_main() {
-  local main=$1 w h
-  read -r w h < <(xwininfo -id "$main" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
-  click_in "$main" $(( w * 698 / 1020 )) $(( h * 31 / 746 ))
+# Clicks the main window at x y of its content as shown unscaled on this
+# screen (1020 x 746), whatever the scale.
+click_main() {
+  local w h
+  read -r w h < <(xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+  click_in "$1" $(( w * $2 / 1020 )) $(( h * $3 / 746 ))
 }
+# The toolbar's Exit.
+exit_main() { click_main "$1" 698 31; }
 
 case=keep
 rm -f "$run"/*.prm
@@ -179,10 +192,23 @@ if switch_from_list; then
     import -window root "$shots/display-$case-main.png"
     size=$(screen_size)
     [ "$size" = 1024x768 ] || fail "the main window opened at $size"
+    # A dialog comes and goes (its OK is the default button): the mode stays.
+    click_main "$main" 593 31  # the toolbar's Records
+    if wait_for_window_named 'Hall of Fame' >/dev/null; then
+      sleep 0.5
+      [ "$(active_name)" = 'Hall of Fame' ] || fail "the hall of fame has no focus ($(active_name))"
+      xdotool key Return
+      sleep 1
+      xdotool search --onlyvisible --name '^Hall of Fame$' >/dev/null 2>&1 && fail "Return did not close the hall of fame"
+      [ "$(screen_size)" = 1024x768 ] || fail "the mode did not last through a dialog ($(screen_size))"
+      [ "$(active_name)" = 'KorvaneFX v2.1' ] || fail "the main window did not get the focus back ($(active_name))"
+    else
+      fail "Records opened no hall of fame"
+    fi
     exit_main "$main"
     ended || fail "Exit did not end the game"
     [ "$(screen_size)" = 800x600 ] || fail "Exit left the screen at $(screen_size)"
-    echo "$case: Keep opened the main window at $size; Exit brought back $(screen_size)"
+    echo "$case: Keep opened the main window at $size, which lasted through the hall of fame; Exit brought back $(screen_size)"
   else
     fail "Keep opened no main window"
   fi
@@ -222,16 +248,20 @@ if switch_from_list; then
 fi
 kill "$pid" 2>/dev/null || true
 
-case=sigterm
-rm -f "$run"/*.prm
-start_game
-if switch_from_list; then
-  kill -TERM "$pid"
-  ended || fail "SIGTERM did not end the game"
-  screen_becomes 800x600 || fail "SIGTERM left the screen at $(screen_size)"
-  echo "$case: SIGTERM while switched brought back $(screen_size)"
-fi
-kill "$pid" 2>/dev/null || true
+# Ended from outside while switched: SIGTERM, SIGINT and SIGHUP as the
+# desktop would send them, SIGSEGV as a crash.
+for signal in TERM INT HUP SEGV; do
+  case=sig${signal,,}
+  rm -f "$run"/*.prm
+  start_game
+  if switch_from_list; then
+    kill -"$signal" "$pid"
+    ended || fail "SIG$signal did not end the game"
+    screen_becomes 800x600 || fail "SIG$signal left the screen at $(screen_size)"
+    echo "$case: SIG$signal while switched brought back $(screen_size)"
+  fi
+  kill "$pid" 2>/dev/null || true
+done
 
 echo "screenshots: $shots/display-*.png"
 [ $status -eq 0 ] && echo "test-display-modes-e2e: ok"

@@ -55,6 +55,6 @@ void ListDisplayModes(plat::ListBox& list, int32_t depth);
 // True when the display was switched.
 Flag SetDisplayMode(int32_t width, int32_t height, int32_t bitsPerPixel, int32_t frequency);
 // The switch over the platform's display: enumerate the modes, change to the
-// first matching one it accepts. On this platform the taskbar follows the
-// fullscreen window of a switched mode, so its calls touch nothing.
+// first matching one it accepts. On this platform the desktop's panels
+// belong to the window manager, so the taskbar calls touch nothing.
 void InstallDisplayServices();
