@@ -1,5 +1,5 @@
-// The focus requests on a real X server. Without one ($DISPLAY unset) the
-// tests are skipped; scripts/test-focus-e2e.sh runs them on one.
+// The focus requests on a real X server. Without one the tests are skipped;
+// scripts/test-focus-e2e.sh runs them on one.
 #include "platform/desktop_focus.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +36,9 @@ XWindowOf XWindow(SDL_Window* window) {
 
 // In a process of its own: the handlers are the whole program's.
 TEST(FocusDeathTest, AFocusRequestOnAWindowNotViewableNeverEndsTheProgram) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no X server";
+  ::Display* server = XOpenDisplay(nullptr);
+  if (!server) GTEST_SKIP() << "no X server";
+  XCloseDisplay(server);
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
