@@ -152,7 +152,7 @@ switch_from_list() {
   startup=$(wait_for_window_named "$startup_title") || { fail "no start-up window"; return 1; }
   sleep 1
   import -window "$startup" "$shots/display-$case-list.png"
-  # The selected line of the list: white text on the selection's dark blue.
+  # The selected line of the list, in the selection's dark blue.
   local selected
   selected=$(convert "$shots/display-$case-list.png" -fill white +opaque '#0A246A' -fill black -opaque '#0A246A' \
     -negate -format '%[fx:mean*w*h]' info:)

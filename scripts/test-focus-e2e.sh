@@ -36,7 +36,7 @@ active_is() {
   done
   fail "$2: the active window is \"$name\", not \"$1\""
 }
-SDL_AUDIODRIVER=dummy desktop_program "$exe" "$work/focus.log"
+desktop_program "$exe" "$work/focus.log"
 wait_for_window_named 'Focus dialog' >/dev/null || fail "no dialog"
 active_is 'Focus dialog' "a modal dialog that opened"
 xdotool key Return
