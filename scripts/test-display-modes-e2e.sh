@@ -9,7 +9,7 @@
 #   Return closes it, the main window has the focus again and the mode
 #   stays; the main window's Exit brings back 800 x 600;
 # - Return in the confirmation window reverts to 800 x 600 and the start-up
-#   window comes back;
+#   window comes back with the focus;
 # - SIGTERM, SIGINT, SIGHUP and a crash (SIGSEGV) while switched bring back
 #   800 x 600;
 # - with the mode kept as the automatic one, the next start switches without
@@ -116,6 +116,14 @@ screen_becomes() {
   return 1
 }
 active_name() { xdotool getactivewindow getwindowname 2>/dev/null || true; }
+# Waits up to 3 s for the active window to be named $1.
+becomes_active() {
+  for _ in $(seq 1 30); do
+    [ "$(active_name)" = "$1" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 # Clicks at x y of a window's content.
 click_in() {
   xdotool mousemove --window "$1" "$2" "$3"
@@ -161,11 +169,7 @@ switch_from_list() {
   click_in "$startup" $change_at
   screen_becomes 1024x768 || { fail "Change did not switch the screen (it is $(screen_size))"; return 1; }
   wait_for_window_named 'KorvaneFX Video' >/dev/null || { fail "no confirmation window"; return 1; }
-  for _ in $(seq 1 30); do
-    [ "$(active_name)" = 'KorvaneFX Video' ] && break
-    sleep 0.1
-  done
-  [ "$(active_name)" = 'KorvaneFX Video' ] || { fail "the confirmation window has no focus ($(active_name))"; return 1; }
+  becomes_active 'KorvaneFX Video' || { fail "the confirmation window has no focus ($(active_name))"; return 1; }
   import -window root "$shots/display-$case-confirm.png"
   echo "$case: the list shows, Change switched to $(screen_size), the confirmation window has the focus"
 }
@@ -195,13 +199,12 @@ if switch_from_list; then
     # A dialog comes and goes (its OK is the default button): the mode stays.
     click_main "$main" 593 31  # the toolbar's Records
     if wait_for_window_named 'Hall of Fame' >/dev/null; then
-      sleep 0.5
-      [ "$(active_name)" = 'Hall of Fame' ] || fail "the hall of fame has no focus ($(active_name))"
+      becomes_active 'Hall of Fame' || fail "the hall of fame has no focus ($(active_name))"
       xdotool key Return
       sleep 1
       xdotool search --onlyvisible --name '^Hall of Fame$' >/dev/null 2>&1 && fail "Return did not close the hall of fame"
       [ "$(screen_size)" = 1024x768 ] || fail "the mode did not last through a dialog ($(screen_size))"
-      [ "$(active_name)" = 'KorvaneFX v2.1' ] || fail "the main window did not get the focus back ($(active_name))"
+      becomes_active 'KorvaneFX v2.1' || fail "the main window did not get the focus back ($(active_name))"
     else
       fail "Records opened no hall of fame"
     fi
@@ -237,7 +240,8 @@ if switch_from_list; then
   xdotool key Return
   screen_becomes 800x600 || fail "Return did not revert (the screen is $(screen_size))"
   if startup=$(wait_for_window_named "$startup_title"); then
-    echo "$case: Return brought back $(screen_size) and the start-up window"
+    becomes_active 'KorvaneFX v2.1 Start Up Video-Config' || fail "the start-up window came back without the focus"
+    echo "$case: Return brought back $(screen_size) and the start-up window, which has the focus"
     sleep 1
     # shellcheck disable=SC2086
     click_in "$startup" $exit_at
