@@ -332,7 +332,11 @@ std::shared_ptr<DisplaySource> OpenXrandrDisplay(std::function<POINT()> gameMoni
     XCloseDisplay(x);
     return nullptr;
   }
-  return std::make_shared<XrandrDisplay>(x, std::move(gameMonitorOrigin));
+  auto display = std::make_shared<XrandrDisplay>(x, std::move(gameMonitorOrigin));
+  // A server that drives no monitor through RandR (some virtual ones) is
+  // left to SDL.
+  if (display->Current().width <= 0) return nullptr;
+  return display;
 }
 
 }  // namespace plat

@@ -13,8 +13,8 @@ namespace plat {
 
 // The X display of $DISPLAY. The monitor listed and switched is the one
 // whose top-left corner is at gameMonitorOrigin() (the game window's), else
-// the primary one, else the first lit one. nullptr without an X server or
-// without RandR 1.2.
+// the primary one, else the first lit one. nullptr without an X server,
+// without RandR 1.2 or without a monitor lit through it.
 std::shared_ptr<DisplaySource> OpenXrandrDisplay(std::function<POINT()> gameMonitorOrigin);
 
 }  // namespace plat
