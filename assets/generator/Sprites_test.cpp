@@ -64,11 +64,16 @@ float SideContrast(const std::vector<float>& background, float light, float dark
   return worst;
 }
 
-TEST(TileBodies, EveryLayersSideStandsOffEveryBackground) {
+// A side lies on the background and, on a stack, on the faces of the layer
+// below: both are what it has to stand off.
+TEST(TileBodies, EveryLayersSideStandsOffEveryBackgroundAndEveryFace) {
   Picture shadow = Load("MiscGFX/Shadow1.gif");
   ASSERT_EQ(shadow.width, 384);
-  for (const char* name : kBackgrounds) {
-    Picture bg = Load(std::string("BackGrounds/") + name + ".jpg");
+  std::vector<std::string> grounds;
+  for (const char* name : kBackgrounds) grounds.push_back(std::string("BackGrounds/") + name + ".jpg");
+  for (const std::string& set : gen::TileSetNames()) grounds.push_back("Tilesets/" + set + ".jpg");
+  for (const std::string& name : grounds) {
+    Picture bg = Load(name);
     ASSERT_GT(bg.width, 0) << name;
     std::vector<float> lum;
     for (int y = 0; y < bg.height; ++y)
@@ -81,7 +86,7 @@ TEST(TileBodies, EveryLayersSideStandsOffEveryBackground) {
       weakest = std::min(weakest, contrast);
       EXPECT_GE(contrast, 3.0f) << name << ", layer " << layer;
     }
-    std::printf("side contrast on %s: %.2f:1\n", name, weakest);
+    std::printf("side contrast on %s: %.2f:1\n", name.c_str(), weakest);
   }
 }
 
@@ -166,7 +171,9 @@ TEST(Highlights, EachShowsItsOwnColourOnAPaleFace) {
     int anded[3];
     for (int i = 0; i < 3; ++i) anded[i] = pale[i] & inside[i];
     for (int i = 0; i < 3; ++i) {
-      if (i != k) EXPECT_GT(anded[k], anded[i]) << kHighlights[k];
+      if (i != k) {
+        EXPECT_GT(anded[k], anded[i]) << kHighlights[k];
+      }
     }
   }
 }
