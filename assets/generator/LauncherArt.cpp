@@ -22,12 +22,6 @@ std::string Upper(std::string text) {
   return text;
 }
 
-const TileStyle& StyleNamed(const std::string& name) {
-  for (const TileStyle& s : TileStyles())
-    if (s.name == name) return s;
-  return TileStyles().front();
-}
-
 constexpr int kOutlineColumns = 8, kOutlineRows = 5;
 constexpr float kOutlineW = 22, kOutlineH = 28;
 
@@ -86,7 +80,7 @@ Canvas DrawLauncherBackground() {
 }
 
 Canvas DrawEditionButton(const std::string& name, const std::string& tileSet) {
-  const TileStyle& s = StyleNamed(tileSet);
+  const TileStyle& s = TileStyleNamed(tileSet);
   Canvas c(kEditionButtonW, kEditionButtonH);
   c.FillAll(VerticalGradient(0, kEditionButtonH, Shade(s.frame, 1.25f), Shade(s.frame, 0.55f)));
   c.Fill(RingSdf(RoundRectSdf(2, 2, 163, 63, 5), 0.8f), Hex(0xFFFFFF, 0.45f));

@@ -129,19 +129,13 @@ void WriteBackgrounds(const std::string& root) {
   WriteOutput(root, "BackGrounds/Blank.bmp", EncodeBmp24(kPreviewW, kPreviewH, blank.ToRgb()));
 }
 
-const TileStyle& StyleNamed(const std::string& name) {
-  for (const TileStyle& s : TileStyles())
-    if (s.name == name) return s;
-  return TileStyles().front();
-}
-
 // The start-up splash of the themed editions: three tiles of the default
 // set stacked on a dark plate in a gold frame.
 Canvas DrawSplash() {
   const int w = 81, h = 97;
   Canvas c(w, h);
   c.FillAll(VerticalGradient(0, h, Hex(0x1E3350), Hex(0x0A111C)));
-  const TileStyle& s = StyleNamed("WoodT");
+  const TileStyle& s = TileStyleNamed("WoodT");
   const char* codes[] = {"W1", "D2", "D1"};
   for (int i = 0; i < 3; ++i) {
     Canvas face = DrawFace(s, codes[i][0], codes[i][1] - '0').Resized(36, 45);

@@ -1,10 +1,6 @@
 // The tile bodies and the highlights as the board shows them: every layer's
-// side stands off every background, and every highlight visibly changes
-// every face of every tile set it is ANDed over.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
+// side stands off every background and every face it lies on, and every
+// highlight visibly changes every face of every tile set it is ANDed over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,27 +10,14 @@
 
 #include "assets/generator/AssetTable.h"
 #include "assets/generator/Canvas.h"
-#include "assets/generator/RunFolder_test.h"
-#include "platform/files.h"
+#include "assets/generator/RunPictures_test.h"
 
 namespace {
 
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  const unsigned char* At(int x, int y) const { return &rgb[(size_t(y) * width + x) * 3]; }
-};
-
+// The picture, or an empty one (width 0) when it cannot be loaded.
 Picture Load(const std::string& relative) {
   Picture out;
-  std::string bytes;
-  if (!plat::ReadFileBytes(RunDir() + "/" + relative, bytes)) return out;
-  int n = 0;
-  unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()),
-                                              &out.width, &out.height, &n, 3);
-  if (!data) return out;
-  out.rgb.assign(data, data + size_t(out.width) * out.height * 3);
-  stbi_image_free(data);
+  if (!LoadPicture(relative, out)) return Picture{};
   return out;
 }
 
@@ -49,7 +32,7 @@ const char* const kHighlights[] = {"RedHlight", "GreenHlight", "BlueHlight"};
 void SideTones(const Picture& shadow, int layer, float& light, float& dark) {
   light = 0, dark = 1;
   auto take = [&](int x, int y) {
-    float l = Luminance(shadow.At((layer - 1) * 64 + x, y));
+    float l = Luminance(shadow.Rgb((layer - 1) * 64 + x, y));
     light = std::max(light, l), dark = std::min(dark, l);
   };
   for (int x = 0; x < 10; ++x) take(x, 40);
@@ -77,7 +60,7 @@ TEST(TileBodies, EveryLayersSideStandsOffEveryBackgroundAndEveryFace) {
     ASSERT_GT(bg.width, 0) << name;
     std::vector<float> lum;
     for (int y = 0; y < bg.height; ++y)
-      for (int x = 0; x < bg.width; ++x) lum.push_back(Luminance(bg.At(x, y)));
+      for (int x = 0; x < bg.width; ++x) lum.push_back(Luminance(bg.Rgb(x, y)));
     float weakest = 21;
     for (int layer = 1; layer <= 5; ++layer) {
       float light, dark;
@@ -94,7 +77,7 @@ TEST(TileBodies, EveryLayersSideStandsOffEveryBackgroundAndEveryFace) {
 struct Face {
   const Picture* sheet;
   int column, row;
-  const unsigned char* At(int x, int y) const { return sheet->At(column * 54 + x, row * 68 + y); }
+  const unsigned char* At(int x, int y) const { return sheet->Rgb(column * 54 + x, row * 68 + y); }
 };
 
 // How much a highlight changes what it marks: the contrast between the mean
@@ -105,7 +88,7 @@ float HighlightChange(const Face& face, const Picture& mask) {
   int marked = 0;
   for (int y = 0; y < 68; ++y)
     for (int x = 0; x < 54; ++x) {
-      const unsigned char* m = mask.At(x, y);
+      const unsigned char* m = mask.Rgb(x, y);
       if (m[0] == 255 && m[1] == 255 && m[2] == 255) continue;
       const unsigned char* p = face.At(x, y);
       unsigned char anded[3] = {uint8_t(p[0] & m[0]), uint8_t(p[1] & m[1]), uint8_t(p[2] & m[2])};
@@ -155,7 +138,7 @@ TEST(Highlights, ChannelsOnlyRoundDown) {
     int bad = 0;
     for (int y = 0; y < 68; ++y)
       for (int x = 0; x < 54; ++x)
-        for (int k = 0; k < 3; ++k) bad += !runOfHighBits(mask.At(x, y)[k]);
+        for (int k = 0; k < 3; ++k) bad += !runOfHighBits(mask.Rgb(x, y)[k]);
     EXPECT_EQ(bad, 0) << h;
   }
 }
@@ -167,7 +150,7 @@ TEST(Highlights, EachShowsItsOwnColourOnAPaleFace) {
   for (int k = 0; k < 3; ++k) {
     Picture mask = Load(std::string("MiscGFX/") + kHighlights[k] + ".gif");
     ASSERT_EQ(mask.width, 54);
-    const unsigned char* inside = mask.At(27, 34);
+    const unsigned char* inside = mask.Rgb(27, 34);
     int anded[3];
     for (int i = 0; i < 3; ++i) anded[i] = pale[i] & inside[i];
     for (int i = 0; i < 3; ++i) {

@@ -666,6 +666,12 @@ const std::vector<TileStyle>& TileStyles() {
   return styles;
 }
 
+const TileStyle& TileStyleNamed(const std::string& name) {
+  for (const TileStyle& s : TileStyles())
+    if (s.name == name) return s;
+  return TileStyles().front();
+}
+
 const std::vector<FaceCell>& SheetCells() {
   static const std::vector<FaceCell> cells = [] {
     std::vector<FaceCell> v;
