@@ -136,10 +136,11 @@ void DrawInkSeason(Canvas& c, const TileStyle& s, int n) {
   switch (n) {
     case 1: {  // spring: blades of grass round an opening bud
       Color bud = Legible(Mix(s.flowers[0], s.flowers[2], 0.3f), s.faceTop, s.faceBottom);
-      Line(c, {{cx, 61}, {cx - 2, 45}, {cx - 9, 30}}, s.leaf);
-      Line(c, {{cx + 2, 61}, {cx + 6, 48}, {cx + 15, 40}}, s.leaf);
-      Line(c, {{cx - 3, 61}, {cx - 10, 52}, {cx - 16, 48}}, s.leaf);
+      Line(c, {{cx, 61}, {cx - 2, 45}, {cx - 9, 30}}, s.leaf, 1.2f);
+      Line(c, {{cx + 2, 61}, {cx + 6, 48}, {cx + 15, 40}}, s.leaf, 1.2f);
+      Line(c, {{cx - 3, 61}, {cx - 10, 52}, {cx - 16, 48}}, s.leaf, 1.2f);
       LeafOutline(c, cx - 9, 30, -kPi / 2 - 0.3f, 14, 8, bud);
+      c.Fill(EllipseSdf(cx - 9.6f, 22, 2, 3.5f), bud);
       break;
     }
     case 2: {  // summer: a small gold disc, a thin ring round it and long fine rays
