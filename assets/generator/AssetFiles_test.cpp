@@ -1,9 +1,5 @@
 // Every generated picture loads, has the size the game expects, and its
 // masks and sprites follow the AND/OR convention.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,31 +10,10 @@
 #include "assets/generator/AssetTable.h"
 #include "assets/generator/Canvas.h"
 #include "assets/generator/RunFolder_test.h"
+#include "assets/generator/RunPictures_test.h"
 #include "platform/files.h"
 
 namespace {
-
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<unsigned char> rgb;
-  uint32_t At(int x, int y) const {
-    const unsigned char* p = &rgb[(size_t(y) * width + x) * 3];
-    return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
-  }
-};
-
-// The one place that loads a picture for the checks.
-bool LoadPicture(const std::string& relative, Picture& out) {
-  std::string bytes;
-  if (!plat::ReadFileBytes(RunDir() + "/" + relative, bytes)) return false;
-  int n = 0;
-  unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()),
-                                              &out.width, &out.height, &n, 3);
-  if (!data) return false;
-  out.rgb.assign(data, data + size_t(out.width) * out.height * 3);
-  stbi_image_free(data);
-  return true;
-}
 
 int BadMaskPixels(const Picture& p, const gen::Rect& r) {
   int bad = 0;

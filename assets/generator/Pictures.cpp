@@ -1,5 +1,5 @@
-// Pictures copied whole: the wood skin, the start-up splash, the board backgrounds with their
-// chooser previews, and the launcher's background and edition buttons.
+// Pictures copied whole: the wood skin, the start-up splash and the board
+// backgrounds with their chooser previews.
 #include <algorithm>
 #include <cmath>
 
@@ -129,72 +129,13 @@ void WriteBackgrounds(const std::string& root) {
   WriteOutput(root, "BackGrounds/Blank.bmp", EncodeBmp24(kPreviewW, kPreviewH, blank.ToRgb()));
 }
 
-// ---- launcher -------------------------------------------------------------
-
-struct Edition {
-  const char* name;     // as under its button, and the button's file name
-  const char* tileSet;  // style of its artwork
-};
-const Edition kEditions[] = {{"Tornabe", "tornabe"},   {"Dellwyn", "dellwyn"}, {"Quendril", "quendril"},
-                             {"Brannoc", "brannoc"},   {"Ulvenor", "ulvenor"}, {"Nimbrel", "nimbrel"},
-                             {"Kestovar", "kestovar"}, {"Mirabek", "Mirabek"}, {"Oskelin", "WoodT"}};
-
-const TileStyle& StyleNamed(const std::string& name) {
-  for (const TileStyle& s : TileStyles())
-    if (s.name == name) return s;
-  return TileStyles().front();
-}
-
-Canvas DrawLauncherBackground() {
-  Canvas c(640, 397);
-  c.FillAll(VerticalGradient(0, 397, Hex(0x16263A), Hex(0x070C14)));
-  // Faint tile outlines scattered behind the buttons.
-  Rng rng(17);
-  for (int i = 0; i < 40; ++i) {
-    float x = rng.Range(0, 620), y = rng.Range(0, 380);
-    c.Fill(RingSdf(RoundRectSdf(x, y, x + 22, y + 28, 3), 0.6f), Hex(0x8FB3D9, 0.10f), int(x - 2), int(y - 2),
-           int(x + 25), int(y + 31));
-  }
-  c.Fill(RingSdf(RoundRectSdf(4, 4, 636, 393, 14), 1.5f), Hex(0xD4AF5A));
-  c.Fill(RingSdf(RoundRectSdf(9, 9, 631, 388, 10), 0.6f), Hex(0xD4AF5A, 0.7f));
-  // A soft lit plate under the title labels.
-  c.Fill(RoundRectSdf(190, 14, 450, 55, 12), Hex(0xF3E6C4, 0.12f));
-  return c;
-}
-
-Canvas DrawEditionButton(const Edition& e) {
-  const TileStyle& s = StyleNamed(e.tileSet);
-  Canvas c(165, 65);
-  c.FillAll(VerticalGradient(0, 65, Shade(s.frame, 1.25f), Shade(s.frame, 0.55f)));
-  c.Fill(RingSdf(RoundRectSdf(2, 2, 163, 63, 5), 0.8f), Hex(0xFFFFFF, 0.45f));
-  const char* codes[] = {"D1", "W1"};
-  for (int i = 0; i < 2; ++i) {
-    Canvas face = DrawFace(s, codes[i][0], codes[i][1] - '0').Resized(32, 40);
-    int x = 8 + i * 26, y = 13 - i * 4;
-    c.Fill(RoundRectSdf(x - 3.0f, y + 3.0f, x + 30.0f, y + 43.0f, 2), Rgb(0, 0, 0, 0.35f));
-    c.CopyBlock(face, 0, 0, 32, 40, x, y);
-  }
-  std::string upper = e.name;
-  std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
-  float size = 16;
-  while (size > 9 && RenderText(s.letterFont, upper, size).ink.Width() > 92) size -= 0.5f;
-  DrawTextCentered(c, s.letterFont, upper, size, 116, 34, Rgb(0, 0, 0, 0.5f));
-  DrawTextCentered(c, s.letterFont, upper, size, 115, 33, Hex(0xFFF8E8));
-  return c;
-}
-
-void WriteLauncher(const std::string& root) {
-  WriteJpeg(root, "Launcher/Background.jpg", DrawLauncherBackground());
-  for (const Edition& e : kEditions) WriteJpeg(root, std::string("Launcher/") + e.name + ".jpg", DrawEditionButton(e));
-}
-
 // The start-up splash of the themed editions: three tiles of the default
 // set stacked on a dark plate in a gold frame.
 Canvas DrawSplash() {
   const int w = 81, h = 97;
   Canvas c(w, h);
   c.FillAll(VerticalGradient(0, h, Hex(0x1E3350), Hex(0x0A111C)));
-  const TileStyle& s = StyleNamed("WoodT");
+  const TileStyle& s = TileStyleNamed("WoodT");
   const char* codes[] = {"W1", "D2", "D1"};
   for (int i = 0; i < 3; ++i) {
     Canvas face = DrawFace(s, codes[i][0], codes[i][1] - '0').Resized(36, 45);
@@ -213,7 +154,5 @@ void WritePictures(const std::string& root) {
   WriteJpeg(root, "Skins/Splash.jpg", DrawSplash());
   WriteBackgrounds(root);
 }
-
-void WriteLauncherPictures(const std::string& root) { WriteLauncher(root); }
 
 }  // namespace gen

@@ -19,25 +19,36 @@ Color LayerColor(int layer) {
   return Hex(colors[layer - 1]);
 }
 
+// The bone slab under the face and the dark rim at the side's outer edge:
+// whatever the background is, light or dark or between, one of the two
+// stands off it, so every layer's edge reads.
+constexpr uint32_t kBone = 0xF2E8D0, kRim = 0x0B1410;
+
 // The outline of a tile seen from above and to the right: its face plus the
 // sides that show left of it and below it.
 std::vector<Pt> BodyOutline(float faceW, float faceH, float depth) {
   return {{depth, 0}, {depth + faceW, 0}, {depth + faceW, faceH}, {faceW, faceH + depth}, {0, faceH + depth}, {0, depth}};
 }
 
-Canvas DrawBody(int layer, float faceW, float faceH, float depth, float ivory) {
+// The same outline drawn in by d on the sides.
+std::vector<Pt> InsetOutline(float faceW, float faceH, float depth, float d) {
+  return {{depth, 0},          {depth + faceW, 0},      {depth + faceW, faceH},
+          {faceW + d, faceH + depth - d}, {d, faceH + depth - d}, {d, depth}};
+}
+
+Canvas DrawBody(int layer, float faceW, float faceH, float depth, float bone, float rim) {
   int w = int(faceW + depth), h = int(faceH + depth);
   Canvas c(w, h);
+  c.Fill(PolygonSdf(BodyOutline(faceW, faceH, depth)), Hex(kRim));
   Color side = LayerColor(layer);
-  c.Fill(PolygonSdf(BodyOutline(faceW, faceH, depth)), side);
-  // The ivory layer under the face, then a shade on the left side.
-  std::vector<Pt> ivoryPart{{depth, 0}, {depth + faceW, 0}, {depth + faceW, faceH}, {depth + faceW - ivory, faceH + ivory},
-                            {depth - ivory, faceH + ivory}, {depth - ivory, ivory}};
-  c.Fill(PolygonSdf(ivoryPart), Hex(0xEFE3C8));
-  c.Fill(PolygonSdf({{depth, 0}, {depth, faceH}, {0, faceH + depth}, {0, depth}}), Rgb(0, 0, 0, 0.22f));
+  c.Fill(PolygonSdf(InsetOutline(faceW, faceH, depth, rim)), side);
+  // The bone slab under the face, then a shade on the left side.
+  std::vector<Pt> bonePart{{depth, 0}, {depth + faceW, 0}, {depth + faceW, faceH}, {depth + faceW - bone, faceH + bone},
+                           {depth - bone, faceH + bone}, {depth - bone, bone}};
+  c.Fill(PolygonSdf(bonePart), Hex(kBone));
+  c.Fill(PolygonSdf({{depth, 0}, {depth, faceH}, {0, faceH + depth}, {0, depth}}), Rgb(0, 0, 0, 0.16f));
   c.Fill(PolygonSdf({{depth, faceH}, {depth + faceW, faceH}, {faceW, faceH + depth}, {0, faceH + depth}}),
          Rgb(255, 255, 255, 0.06f));
-  c.Fill(RingSdf(PolygonSdf(BodyOutline(faceW, faceH, depth)), 0.5f), Rgb(0, 0, 0, 0.45f));
   return c;
 }
 
@@ -66,9 +77,9 @@ void WriteGif(const std::string& root, const std::string& name, const Canvas& c)
 
 void WriteShadow(const std::string& root) {
   Canvas sheet(6 * 64, 156, Rgb(0, 0, 0));
-  for (int layer = 1; layer <= 6; ++layer) PutSprite(sheet, DrawBody(layer, 54, 68, 10, 3), (layer - 1) * 64, 0);
+  for (int layer = 1; layer <= 6; ++layer) PutSprite(sheet, DrawBody(layer, 54, 68, 10, 4, 1.5f), (layer - 1) * 64, 0);
   sheet.FillRect(0, 78, 6 * 64, 156, Solid(Rgb(255, 255, 255)));
-  PutMask(sheet, DrawBody(1, 54, 68, 10, 3), 0, 78);
+  PutMask(sheet, DrawBody(1, 54, 68, 10, 4, 1.5f), 0, 78);
   WriteGif(root, "Shadow1.gif", sheet);
 }
 
@@ -103,10 +114,10 @@ void WriteMiniatures(const std::string& root) {
     Canvas face(12, 14, Hex(faces[layer - 1]));
     face.Fill(RingSdf(RoundRectSdf(0, 0, 12, 14, 0), 0.5f), Shade(Hex(faces[layer - 1]), 0.7f));
     sheet.CopyBlock(face, 0, 0, 12, 14, (layer - 1) * 12, 0);
-    PutSprite(sheet, DrawBody(layer, 12, 14, 2, 0), (layer - 1) * 14, 14);
+    PutSprite(sheet, DrawBody(layer, 12, 14, 2, 0, 0.5f), (layer - 1) * 14, 14);
   }
   sheet.FillRect(0, 30, 70, 46, Solid(Rgb(255, 255, 255)));
-  PutMask(sheet, DrawBody(1, 12, 14, 2, 0), 0, 30);
+  PutMask(sheet, DrawBody(1, 12, 14, 2, 0, 0.5f), 0, 30);
   WriteGif(root, "BackfaceP1.gif", sheet);
 }
 
@@ -126,9 +137,17 @@ void WriteNumbers(const std::string& root) {
   WriteGif(root, "Numbers.gif", sheet);
 }
 
-void WriteHighlight(const std::string& root, const std::string& name, uint32_t tint, uint32_t frame) {
-  Canvas c(54, 68, Hex(tint));
-  c.Fill(RingSdf(RoundRectSdf(1.5f, 1.5f, 52.5f, 66.5f, 3), 1.5f), Hex(frame));
+// A highlight is ANDed over a face. Every channel of it is a run of high bits
+// (0x80, 0xC0, ... 0xFF), so the AND only rounds a channel down and keeps the
+// order of light and dark: a glyph never turns an unrelated colour. A solid
+// band along the edge and a strong tint inside darken what they mark enough
+// to show on the light faces and on the dark ones. Hard pixel edges: a
+// blended edge would hold channels that are not such runs.
+constexpr int kHighlightBand = 5;
+
+void WriteHighlight(const std::string& root, const std::string& name, uint32_t band, uint32_t tint) {
+  Canvas c(kFaceWidth, kFaceHeight, Hex(band));
+  c.FillRect(kHighlightBand, kHighlightBand, kFaceWidth - kHighlightBand, kFaceHeight - kHighlightBand, Solid(Hex(tint)));
   WriteGif(root, name, c);
 }
 
@@ -193,7 +212,7 @@ Canvas DrawMascot(int frame) {  // 0 awake, 1 and 2 asleep
   const TileStyle& style = TileStyles().front();
   // The tile it sits on.
   Canvas face = DrawFace(style, 'D', 1).Resized(38, 48);
-  Canvas body = DrawBody(3, 38, 48, 7, 2);
+  Canvas body = DrawBody(3, 38, 48, 7, 3, 1.2f);
   c.Draw(body, 18, 104);
   c.CopyBlock(face, 0, 0, 38, 48, 25, 104);
   Color white = Hex(0xF8F8F4), black = Hex(0x262626);
@@ -265,9 +284,9 @@ void WriteSprites(const std::string& root) {
   WriteBackface(root);
   WriteMiniatures(root);
   WriteNumbers(root);
-  WriteHighlight(root, "RedHlight.gif", 0xFFB4B4, 0xE02828);
-  WriteHighlight(root, "GreenHlight.gif", 0xB8FFB0, 0x20A020);
-  WriteHighlight(root, "BlueHlight.gif", 0xB8D2FF, 0x2850E0);
+  WriteHighlight(root, "RedHlight.gif", 0xC00000, 0xFF8080);
+  WriteHighlight(root, "GreenHlight.gif", 0x008000, 0x80C080);
+  WriteHighlight(root, "BlueHlight.gif", 0x0000C0, 0x8080FF);
   WritePause(root);
   WriteMascot(root);
   WriteTimeBar(root);

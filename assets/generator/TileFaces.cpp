@@ -1,17 +1,14 @@
 #include "assets/generator/TileFaces.h"
 
+#include "assets/generator/Honours.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 
 namespace gen {
-namespace {
 
-constexpr float kPi = 3.14159265f;
-
-// Darkens a colour on a light face, lightens it on a dark one, until it has
-// the contrast a glyph needs against both ends of the face's gradient (with a
-// margin for the face's texture).
+// The margin over the glyph contrast is for the face's texture.
 Color Legible(Color col, Color top, Color bottom) {
   bool darkFace = Luminance(Mix(top, bottom, 0.5f)) < 0.18f;
   auto contrast = [&] { return std::min(ContrastRatio(col, top), ContrastRatio(col, bottom)); };
@@ -19,6 +16,30 @@ Color Legible(Color col, Color top, Color bottom) {
     col = Shade(col, darkFace ? 1.04f : 0.96f);
   return col;
 }
+
+Color SunRays(const TileStyle& s) { return Legible(Mix(s.flowers[2], s.dragons[0], 0.55f), s.faceTop, s.faceBottom); }
+
+Color GroundAt(const TileStyle& s, float y) { return Mix(s.faceTop, s.faceBottom, y / kFaceHeight); }
+
+void DrawLeaf(Canvas& c, float x, float y, float angle, float len, float width, Color col) {
+  float dx = std::cos(angle), dy = std::sin(angle);
+  float mx = x + dx * len / 2, my = y + dy * len / 2;
+  std::vector<Pt> pts;
+  for (int i = 0; i <= 12; ++i) {
+    float t = i / 12.0f;
+    float w = std::sin(t * kPi) * width / 2;
+    pts.push_back({x + dx * len * t - dy * w, y + dy * len * t + dx * w});
+  }
+  for (int i = 11; i >= 1; --i) {
+    float t = i / 12.0f;
+    float w = std::sin(t * kPi) * width / 2;
+    pts.push_back({x + dx * len * t + dy * w, y + dy * len * t - dx * w});
+  }
+  c.Fill(PolygonSdf(pts), col);
+  c.Fill(SegmentSdf({x, y}, {mx + dx * len * 0.3f, my + dy * len * 0.3f}, 0.35f), Shade(col, 0.7f));
+}
+
+namespace {
 
 // ---- face ground ---------------------------------------------------------
 
@@ -240,27 +261,9 @@ std::vector<StickSpot> StickSpots(int n) {
   return {};
 }
 
-void DrawLeaf(Canvas& c, float x, float y, float angle, float len, float width, Color col) {
-  float dx = std::cos(angle), dy = std::sin(angle);
-  float mx = x + dx * len / 2, my = y + dy * len / 2;
-  std::vector<Pt> pts;
-  for (int i = 0; i <= 12; ++i) {
-    float t = i / 12.0f;
-    float w = std::sin(t * kPi) * width / 2;
-    pts.push_back({x + dx * len * t - dy * w, y + dy * len * t + dx * w});
-  }
-  for (int i = 11; i >= 1; --i) {
-    float t = i / 12.0f;
-    float w = std::sin(t * kPi) * width / 2;
-    pts.push_back({x + dx * len * t + dy * w, y + dy * len * t - dx * w});
-  }
-  c.Fill(PolygonSdf(pts), col);
-  c.Fill(SegmentSdf({x, y}, {mx + dx * len * 0.3f, my + dy * len * 0.3f}, 0.35f), Shade(col, 0.7f));
-}
-
 // The one of bamboo: a bird on a perch, in the bamboo's colours with a red
 // crest, so it never reads as the green dragon's sprig.
-void DrawBird(Canvas& c, const TileStyle& s) {
+void DrawGlossyBird(Canvas& c, const TileStyle& s) {
   Color body = s.bamboo[0], wing = Shade(body, 0.65f), red = s.dragons[0];
   DrawStick(c, s, {8, 58}, {46, 58}, 4.5f, Shade(body, 0.85f));
   DrawLeaf(c, 20, 42, kPi * 0.72f, 19, 6, body);
@@ -277,7 +280,13 @@ void DrawBird(Canvas& c, const TileStyle& s) {
 }
 
 void DrawBamboos(Canvas& c, const TileStyle& s, int n) {
-  if (n == 1) return DrawBird(c, s);
+  if (n == 1) {
+    switch (s.drawing) {
+      case FaceDrawing::Glossy: return DrawGlossyBird(c, s);
+      case FaceDrawing::Flat: return DrawFlatBird(c, s);
+      case FaceDrawing::Ink: return DrawInkBird(c, s);
+    }
+  }
   float w = n >= 8 ? 6.2f : 7.5f;
   for (const StickSpot& p : StickSpots(n)) DrawStick(c, s, p.a, p.b, w, s.bamboo[p.color]);
 }
@@ -345,7 +354,7 @@ void DrawCharacters(Canvas& c, const TileStyle& s, int n) {
 
 // ---- winds, dragons -------------------------------------------------------
 
-void DrawWind(Canvas& c, const TileStyle& s, int n) {
+void DrawGlossyWind(Canvas& c, const TileStyle& s, int n) {
   static const char* letters[] = {"E", "S", "W", "N"};
   DrawTextCentered(c, s.letterFont, letters[n - 1], 34, 27, 27, s.wind);
   // A small compass with the wind's point filled.
@@ -359,7 +368,7 @@ void DrawWind(Canvas& c, const TileStyle& s, int n) {
   }
 }
 
-void DrawDragon(Canvas& c, const TileStyle& s, int n) {
+void DrawGlossyDragon(Canvas& c, const TileStyle& s, int n) {
   if (n == 1) {
     Color red = s.dragons[0];
     c.Fill(RingSdf(RoundRectSdf(11, 22, 43, 44, 2.5f), 2.0f), red);
@@ -430,7 +439,7 @@ void DrawPetals(Canvas& c, float cx, float cy, int count, float len, float width
   }
 }
 
-void DrawFlower(Canvas& c, const TileStyle& s, int n) {
+void DrawGlossyFlower(Canvas& c, const TileStyle& s, int n) {
   Color col = s.flowers[n - 1];
   c.Fill(PolylineSdf({{27, 62}, {25, 50}, {27, 38}}, 1.1f), Shade(s.leaf, 0.8f));
   DrawLeaf(c, 26, 54, kPi + 0.6f, 12, 5, s.leaf);
@@ -466,11 +475,9 @@ void DrawFlower(Canvas& c, const TileStyle& s, int n) {
       DrawLeaf(c, cx + 2, cy + 9, -0.15f, 15, 6, Shade(col, 0.7f));
       break;
   }
-  DrawGroupFrame(c, kFlowerMark);
-  DrawFlowerMark(c, n);
 }
 
-void DrawSeason(Canvas& c, const TileStyle& s, int n) {
+void DrawGlossySeason(Canvas& c, const TileStyle& s, int n) {
   float cx = 26, cy = 38;
   switch (n) {
     case 1: {  // spring: a sprout with a bud
@@ -482,17 +489,17 @@ void DrawSeason(Canvas& c, const TileStyle& s, int n) {
       c.Fill(EllipseSdf(cx + 2, 26, 3, 4), Shade(bud, 1.3f));
       break;
     }
-    case 2: {  // summer: the sun
-      // Orange, unlike the golden chrysanthemum.
-      Color sun = Legible(Mix(s.flowers[2], s.dragons[0], 0.45f), s.faceTop, s.faceBottom);
+    case 2: {  // summer: the sun, a bright golden disc in a ring of red rays
+      Color rays = SunRays(s);
       for (int i = 0; i < 12; ++i) {
         float a = i * kPi / 6;
-        std::vector<Pt> ray{{cx + 10 * std::cos(a - 0.16f), cy + 10 * std::sin(a - 0.16f)},
-                            {cx + 19 * std::cos(a), cy + 19 * std::sin(a)},
-                            {cx + 10 * std::cos(a + 0.16f), cy + 10 * std::sin(a + 0.16f)}};
-        c.Fill(PolygonSdf(ray), Shade(sun, 0.85f));
+        std::vector<Pt> ray{{cx + 9.5f * std::cos(a - 0.2f), cy + 9.5f * std::sin(a - 0.2f)},
+                            {cx + 19.5f * std::cos(a), cy + 19.5f * std::sin(a)},
+                            {cx + 9.5f * std::cos(a + 0.2f), cy + 9.5f * std::sin(a + 0.2f)}};
+        c.Fill(PolygonSdf(ray), rays);
       }
-      c.Fill(CircleSdf(cx, cy, 10.5f), RadialGradient(cx - 3, cy - 3, 12, Shade(sun, 1.4f), sun));
+      c.Fill(CircleSdf(cx, cy, 10), rays);
+      c.Fill(CircleSdf(cx, cy, 7.5f), RadialGradient(cx - 2.5f, cy - 2.5f, 10, Hex(kSunLight), Hex(kSunGold)));
       break;
     }
     case 3: {  // autumn: a falling leaf with five lobes
@@ -527,6 +534,43 @@ void DrawSeason(Canvas& c, const TileStyle& s, int n) {
       c.Fill(CircleSdf(cx, cy, 3), ice);
       break;
     }
+  }
+}
+
+// ---- each drawing style's own honours and bonus tiles -----------------------
+
+void DrawWind(Canvas& c, const TileStyle& s, int n) {
+  switch (s.drawing) {
+    case FaceDrawing::Glossy: return DrawGlossyWind(c, s, n);
+    case FaceDrawing::Flat: return DrawFlatWind(c, s, n);
+    case FaceDrawing::Ink: return DrawInkWind(c, s, n);
+  }
+}
+
+void DrawDragon(Canvas& c, const TileStyle& s, int n) {
+  switch (s.drawing) {
+    case FaceDrawing::Glossy: return DrawGlossyDragon(c, s, n);
+    case FaceDrawing::Flat: return DrawFlatDragon(c, s, n);
+    case FaceDrawing::Ink: return DrawInkDragon(c, s, n);
+  }
+}
+
+// The group's frame and mark go over every style's drawing alike.
+void DrawFlower(Canvas& c, const TileStyle& s, int n) {
+  switch (s.drawing) {
+    case FaceDrawing::Glossy: DrawGlossyFlower(c, s, n); break;
+    case FaceDrawing::Flat: DrawFlatFlower(c, s, n); break;
+    case FaceDrawing::Ink: DrawInkFlower(c, s, n); break;
+  }
+  DrawGroupFrame(c, kFlowerMark);
+  DrawFlowerMark(c, n);
+}
+
+void DrawSeason(Canvas& c, const TileStyle& s, int n) {
+  switch (s.drawing) {
+    case FaceDrawing::Glossy: DrawGlossySeason(c, s, n); break;
+    case FaceDrawing::Flat: DrawFlatSeason(c, s, n); break;
+    case FaceDrawing::Ink: DrawInkSeason(c, s, n); break;
   }
   DrawGroupFrame(c, kSeasonMark);
   DrawSeasonMark(c, n);
@@ -620,6 +664,12 @@ const std::vector<TileStyle>& TileStyles() {
                 FontId::SansBold),
   };
   return styles;
+}
+
+const TileStyle& TileStyleNamed(const std::string& name) {
+  for (const TileStyle& s : TileStyles())
+    if (s.name == name) return s;
+  return TileStyles().front();
 }
 
 const std::vector<FaceCell>& SheetCells() {

@@ -44,6 +44,8 @@ struct TileStyle {
 };
 
 const std::vector<TileStyle>& TileStyles();
+// The set of that name; the first (the default set) for any other name.
+const TileStyle& TileStyleNamed(const std::string& name);
 
 // The ground of a face without any glyph.
 Canvas DrawBlankFace(const TileStyle& style);

@@ -1,12 +1,14 @@
 // The faces as a player reads them at the board's size: the two bonus groups
-// carry marks that tell them apart, glyphs stand out from every face, and the
-// one of bamboo is not another green plant like the green dragon.
+// carry marks that tell them apart, glyphs stand out from every face, the
+// one of bamboo is no dragon, and each drawing style draws its own honours and
+// bonus tiles.
 #include "assets/generator/TileFaces.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -19,14 +21,6 @@ using gen::Color;
 Color Pixel(const Canvas& c, int x, int y) { return c.At(x, y); }
 
 float Distance(Color a, Color b) { return std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b); }
-
-// Mean per-pixel difference of two faces inside a rectangle.
-float MeanDifference(const Canvas& a, const Canvas& b, int x0, int y0, int x1, int y1) {
-  float sum = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) sum += Distance(Pixel(a, x, y), Pixel(b, x, y));
-  return sum / float((x1 - x0) * (y1 - y0));
-}
 
 // The contrast of a face's glyph with its ground, over the pixels the glyph
 // changes: the level that a quarter of them reach, so the strokes' cores
@@ -77,22 +71,78 @@ TEST(TileFacesTest, FlowersAndSeasonsCarryTheirOwnGroupMarkInEverySet) {
 
 TEST(TileFacesTest, EveryGlyphHasReadableContrastWithItsFace) {
   for (const gen::TileStyle& style : gen::TileStyles()) {
+    float weakest = 21;
+    std::string weakestFace;
     for (const gen::FaceCell& cell : gen::SheetCells()) {
       float contrast = GlyphContrast(style, cell.suit, cell.digit);
       EXPECT_GE(contrast, gen::kMinGlyphContrast) << style.name << " " << cell.suit << cell.digit;
+      if (contrast < weakest) weakest = contrast, weakestFace = std::string(1, cell.suit) + std::to_string(cell.digit);
     }
+    std::printf("weakest glyph contrast of %s: %.2f:1 (%s)\n", style.name.c_str(), weakest, weakestFace.c_str());
   }
 }
 
-// The one of bamboo is a bird and the green dragon a framed flame: their
-// outlines differ where the dragon's frame runs.
-TEST(TileFacesTest, TheOneOfBambooAndTheGreenDragonDifferInForm) {
+// Where a face's drawing lies: the pixels it changes on the plain ground,
+// inside the frames and outside the group mark's corner, which every set
+// shares on purpose.
+std::vector<bool> Ink(const gen::TileStyle& style, char suit, int digit) {
+  Canvas face = gen::DrawFace(style, suit, digit), blank = gen::DrawBlankFace(style);
+  std::vector<bool> ink(size_t(gen::kFaceWidth) * gen::kFaceHeight, false);
+  for (int y = 8; y < gen::kFaceHeight - 8; ++y)
+    for (int x = 8; x < gen::kFaceWidth - 8; ++x) {
+      bool mark = x >= gen::kGroupMarkX0 && y < gen::kGroupMarkY1;
+      if (!mark) ink[size_t(y) * gen::kFaceWidth + x] = Distance(Pixel(face, x, y), Pixel(blank, x, y)) > 90;
+    }
+  return ink;
+}
+
+// How much two drawings cover the same pixels: 1 the same form, 0 none shared.
+float Overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
+  int both = 0, either = 0;
+  for (size_t i = 0; i < a.size(); ++i) both += a[i] && b[i], either += a[i] || b[i];
+  return either == 0 ? 1.0f : float(both) / float(either);
+}
+
+// The one of bamboo is a bird in every set: its form is unlike every dragon's
+// of the same set.
+TEST(TileFacesTest, TheOneOfBambooIsUnlikeEveryDragon) {
   for (const gen::TileStyle& style : gen::TileStyles()) {
-    Canvas bird = gen::DrawFace(style, 'V', 1), dragon = gen::DrawFace(style, 'D', 2);
-    Canvas blank = gen::DrawBlankFace(style);
-    // The dragon's frame covers its left edge band; the bird leaves it bare.
-    EXPECT_GT(MeanDifference(dragon, blank, 8, 14, 11, 50), 3 * MeanDifference(bird, blank, 8, 14, 11, 50) + 20)
-        << style.name;
+    std::vector<bool> bird = Ink(style, 'V', 1);
+    for (int n = 1; n <= 3; ++n) EXPECT_LT(Overlap(bird, Ink(style, 'D', n)), 0.4f) << style.name << " D" << n;
+  }
+}
+
+// Each drawing style has drawings of its own for the bird, the dragons, the
+// winds, the flowers and the seasons: a face of one style shares little of
+// its form with the same face of a set of another style.
+TEST(TileFacesTest, EachDrawingStyleHasItsOwnHonoursAndBonusTiles) {
+  const std::vector<std::pair<char, int>> codes = {{'V', 1}, {'D', 1}, {'D', 2}, {'D', 3}, {'W', 1}, {'W', 2},
+                                                   {'W', 3}, {'W', 4}, {'F', 1}, {'F', 2}, {'F', 3}, {'F', 4},
+                                                   {'S', 1}, {'S', 2}, {'S', 3}, {'S', 4}};
+  const auto& styles = gen::TileStyles();
+  for (const auto& [suit, digit] : codes) {
+    float closest = 0;
+    std::string pair;
+    for (size_t i = 0; i < styles.size(); ++i)
+      for (size_t j = i + 1; j < styles.size(); ++j) {
+        if (styles[i].drawing == styles[j].drawing) continue;
+        float o = Overlap(Ink(styles[i], suit, digit), Ink(styles[j], suit, digit));
+        if (o > closest) closest = o, pair = styles[i].name + " and " + styles[j].name;
+      }
+    EXPECT_LT(closest, 0.5f) << suit << digit << " has one form in " << pair;
+  }
+}
+
+// The summer season is a sun: a bright disc in the middle, brighter than the
+// rays around it, on every set.
+TEST(TileFacesTest, TheSummerSeasonHasABrightSunDisc) {
+  for (const gen::TileStyle& style : gen::TileStyles()) {
+    if (gen::Luminance(style.faceTop) < 0.18f) continue;  // a dark face: any bright disc is bright
+    Canvas face = gen::DrawFace(style, 'S', 2);
+    Color middle = Pixel(face, 26, 38);
+    EXPECT_GT(middle.r, 200) << style.name;
+    EXPECT_GT(middle.g, 130) << style.name;
+    EXPECT_GT(middle.r, middle.b + 80) << style.name << ": the disc is not a warm yellow";
   }
 }
 

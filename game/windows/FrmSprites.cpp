@@ -42,12 +42,14 @@ std::unique_ptr<FrmClean>& CleanSlot() {
 
 // While no highlight picture has been loaded (the style "none" from the
 // start on) the selected tile and the hint pair still need a mark: a grey
-// wash with a dark frame.
+// wash in a black band, like the highlight pictures strong enough to show on
+// the dark faces too. Each channel is a run of high bits (0xC0), so the AND
+// only rounds the face's colours down.
 void FrmSprites::DesignNeutralHighlight() {
   PicSel.Move(0, 0, 54, 68);
-  PicSel.SetBackColor(plat::RGB(96, 96, 96));
-  plat::HBRUSH wash = plat::CreateSolidBrush(plat::RGB(220, 220, 220));
-  plat::FillRect(PicSel.hDC(), plat::RECT{3, 3, 51, 65}, wash);
+  PicSel.SetBackColor(plat::RGB(0, 0, 0));
+  plat::HBRUSH wash = plat::CreateSolidBrush(plat::RGB(192, 192, 192));
+  plat::FillRect(PicSel.hDC(), plat::RECT{5, 5, 49, 63}, wash);
 }
 
 FrmSprites::FrmSprites() {

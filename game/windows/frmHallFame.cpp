@@ -21,6 +21,9 @@ constexpr int kNameLength = 10;
 constexpr int kRowTopTw = 1380;
 constexpr int kRowStepTw = 360;
 constexpr int kRowHeightTw = 255;
+constexpr int kTableLeftTw = 420;
+constexpr int kTableWidthTw = 5220;
+constexpr int kTableBorderPx = 2;
 
 constexpr plat::COLORREF kInk = 0x00000000;
 constexpr plat::COLORREF kWhite = 0x00FFFFFF;
@@ -99,16 +102,19 @@ void frmHallFame::DesignWindow() {
   SetCentered(true);
 
   // The table, the window's inner frame, the headings' underline and the
-  // divider between the table and the buttons.
+  // divider between the table and the buttons. The underline ends on the
+  // table's right border and the divider starts there and runs to the
+  // window's frame, so neither stands past or apart from the frames.
   int innerWidth = plat::ToTwips(ScaleWidth());
   int innerHeight = plat::ToTwips(ScaleHeight());
-  Shape1.MoveTwips(420, 900, 5220, 4020);
+  Shape1.MoveTwips(kTableLeftTw, 900, kTableWidthTw, 4020);
   Shape1.SetBorderColor(kInk);
-  Shape1.SetBorderWidth(2);
+  Shape1.SetBorderWidth(kTableBorderPx);
   Shape2.MoveTwips(60, 60, innerWidth - 120, innerHeight - 120);
   Shape2.SetBorderColor(kInk);
-  DesignLine(Line1, 420, 1320, 5640, 1320);
-  DesignLine(Line2, 5700, 3780, innerWidth - 60, 3780);
+  const int tableBorderTw = kTableLeftTw + kTableWidthTw - plat::ToTwips(kTableBorderPx);
+  DesignLine(Line1, kTableLeftTw, 1320, tableBorderTw, 1320);
+  DesignLine(Line2, tableBorderTw, 3780, innerWidth - 60, 3780);
 }
 
 void frmHallFame::DesignHeadings() {

@@ -277,6 +277,29 @@ TEST_F(HallFameWindowTest, ViewModeListsTheLayoutDescriptionsAndShowsTheFirst) {
 
 // In a folder that cannot be written no board's section can be made: that
 // is told once in the run, not for every board looked at.
+// The headings' underline ends on the table's right border, and the divider
+// beside the table starts on that border: nothing stands past or apart from
+// the frames.
+TEST_F(HallFameWindowTest, TheTablesRulesMeetItsBorder) {
+  PutLayout("a.lay", "Traditional");
+  enteringNewRecord = kFalse;
+  frmHallFame& window = HallFameWindow();
+  window.Show();
+  hl.Pump();
+  const plat::RECT client = window.ClientRectOnScreen();
+  auto ink = [&](int x, int y) { return hl.PixelAt(client.left + x, client.top + y) == 0; };
+  const int underline = plat::Tw(1320), divider = plat::Tw(3780);
+  // The table's right border, found below the underline.
+  int border = -1;
+  for (int x = plat::Tw(5400); x < plat::Tw(5800); ++x)
+    if (ink(x, underline + 6)) border = x;
+  ASSERT_GT(border, 0);
+  for (int x = border + 1; x < border + 6; ++x) EXPECT_FALSE(ink(x, underline)) << "the underline at x " << x;
+  for (int x = border + 1; x < border + 12; ++x) EXPECT_TRUE(ink(x, divider)) << "the divider at x " << x;
+  EXPECT_TRUE(ink(plat::Tw(7000), divider));
+  window.Unload();
+}
+
 TEST_F(HallFameWindowTest, ViewModeTellsAFileThatCannotBeWrittenOncePerRun) {
   PutLayout("a.lay", "Traditional");
   PutLayout("b.lay", "Bridge");

@@ -3,6 +3,7 @@
 #include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
 #include "windows/FrmSprites.h"
+#include "windows/ModBoardPaint.h"
 #include "windows/ModLanguageApply.h"
 #include "windows/ModMainHooks.h"
 #include "windows/ModSkin.h"
@@ -11,8 +12,6 @@ namespace {
 
 constexpr plat::COLORREF kBack = plat::RGB(64, 0, 0);
 constexpr plat::COLORREF kWhite = plat::RGB(255, 255, 255);
-constexpr int kFaceWidth = 54;
-constexpr int kFaceHeight = 68;
 // Faces stand this far apart in their box.
 constexpr int kFaceStep = 59;
 
@@ -105,13 +104,22 @@ void frmViewTilesets::Form_Load() {
   FillBoxes();
 }
 
+// Each face stands on the body of a first-layer tile, as on the board: the
+// body's mask ANDed and the body ORed 10 pixels left of the face, then the
+// face copied over it. The faces go from right to left, so each face covers
+// the outer half of the side of the face on its right, and the gap between
+// them shows that side's inner half.
 void frmViewTilesets::FillBoxes() {
   plat::PictureBox& sheet = SpritesWindow().PicTileSet;
+  plat::HDC bodies = SpritesWindow().PicShadow.hDC();
   for (const FaceBox& f : kFaceBoxes) {
     plat::PictureBox& box = this->*f.box;
-    for (int k = 0; k < f.faces; ++k) {
-      plat::BitBlt(box.hDC(), k * kFaceStep, 0, kFaceWidth, kFaceHeight, sheet.hDC(), (f.firstColumn + k) * kFaceWidth,
-                   f.sheetTop, plat::SRCCOPY);
+    for (int k = f.faces - 1; k >= 0; --k) {
+      const int x = k * kFaceStep;
+      plat::BitBlt(box.hDC(), x - kLayerDepth, 0, kBodyWidth, kBodyHeight, bodies, 0, kBodyHeight, plat::SRCAND);
+      plat::BitBlt(box.hDC(), x - kLayerDepth, 0, kBodyWidth, kBodyHeight, bodies, 0, 0, plat::SRCPAINT);
+      plat::BitBlt(box.hDC(), x, 0, kFaceWidth, kFaceHeight, sheet.hDC(), (f.firstColumn + k) * kFaceWidth, f.sheetTop,
+                   plat::SRCCOPY);
     }
   }
 }

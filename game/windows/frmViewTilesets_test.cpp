@@ -23,6 +23,23 @@ class TileSetViewerTest : public HallFameFolder {
     SpritesWindow().PicTileSet.SetPicture(std::make_shared<const plat::Surface>(sheet));
   }
 
+  // A body sheet whose first layer's body is one colour for its left side
+  // and another for its bottom, masked by the tile's outline with its two cut
+  // corners, as the board draws it.
+  static plat::COLORREF BodyColour(int x, int y) {
+    return y >= 68 ? plat::RGB(200, 180, 120) : x < 10 ? plat::RGB(30, 90, 60) : plat::RGB(250, 250, 250);
+  }
+  static bool InBody(int x, int y) { return x + y >= 10 && (x - 54) + (y - 68) <= 10; }
+  void PutBodies() {
+    plat::Surface sheet(384, 156);
+    for (int y = 0; y < 78; ++y)
+      for (int x = 0; x < 64; ++x) {
+        sheet.At(x, y) = plat::ColorToPixel(InBody(x, y) ? BodyColour(x, y) : plat::RGB(0, 0, 0));
+        sheet.At(x, 78 + y) = plat::ColorToPixel(InBody(x, y) ? plat::RGB(0, 0, 0) : plat::RGB(255, 255, 255));
+      }
+    SpritesWindow().PicShadow.SetPicture(std::make_shared<const plat::Surface>(sheet));
+  }
+
   // Opens the viewer, runs look while it is open, then presses Enter.
   void WhileOpen(const std::function<void(frmViewTilesets&)>& look) {
     hl.Script({[&] {
@@ -68,12 +85,19 @@ class TileSetViewerTest : public HallFameFolder {
 
 TEST_F(TileSetViewerTest, EachBoxShowsItsSuitsFacesFromTheTileSheet) {
   PutSheet(0);
+  PutBodies();
   WhileOpen([&](frmViewTilesets& frm) {
     ExpectFacesOf(frm, 0);
-    // Faces stand 5 pixels apart on the window's colour, flush with the top.
-    EXPECT_EQ(plat::PixelToColor(frm.PicWorkDots.Canvas().At(56, 34)), plat::RGB(64, 0, 0));
-    EXPECT_EQ(plat::PixelToColor(frm.PicWorkDots.Canvas().At(27, 0)), FaceColour(0, 0, 0));
-    EXPECT_EQ(plat::PixelToColor(frm.PicWorkDots.Canvas().At(27, 68)), plat::RGB(64, 0, 0));
+    // Faces stand 5 pixels apart, flush with the top, each on the first
+    // layer's body as on the board: the gap left of a face shows the inner
+    // half of its side, the row under it the top of its bottom side.
+    const plat::Surface& dots = frm.PicWorkDots.Canvas();
+    EXPECT_EQ(plat::PixelToColor(dots.At(27, 0)), FaceColour(0, 0, 0));
+    for (int x = 54; x < 59; ++x) EXPECT_EQ(plat::PixelToColor(dots.At(x, 34)), BodyColour(x - 59 + 10, 34)) << x;
+    EXPECT_EQ(plat::PixelToColor(dots.At(27, 68)), BodyColour(27 + 10, 68));
+    EXPECT_EQ(plat::PixelToColor(dots.At(59 + 27, 68)), BodyColour(27 + 10, 68));
+    // Where the body's cut corner leaves it, the box's own colour.
+    EXPECT_EQ(plat::PixelToColor(dots.At(54, 0)), plat::RGB(64, 0, 0));
   });
 }
 
@@ -162,6 +186,7 @@ TEST_F(TileSetViewerTest, RendersWithTheRunFoldersTileSet) {
   plat::SetProgramFolder(run);
   ASSERT_TRUE(SpritesWindow().PicTileSet.LoadPicture(plat::ProgramPath("\\Tilesets\\WoodT.jpg")));
   ASSERT_TRUE(SpritesWindow().PicSkin.LoadPicture(plat::ProgramPath("\\Skins\\Wood.jpg")));
+  ASSERT_TRUE(SpritesWindow().PicShadow.LoadPicture(plat::ProgramPath("\\MiscGFX\\Shadow1.gif")));
   WhileOpen([&](frmViewTilesets& frm) {
     hl.Pump();
     EXPECT_TRUE(plat::SavePng(hl.Screen(), std::string(run) + "/../viewer-window.png"));
