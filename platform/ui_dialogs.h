@@ -17,7 +17,8 @@ enum MsgBoxStyle : int {
 };
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 
-// Shows text (lines broken at CR LF, LF or CR, and long lines wrapped) with
+// Shows text (lines broken at CR LF, LF or CR, long lines wrapped within the
+// screen, a word longer than a line, such as a path, broken) with
 // an icon and OK, OK/Cancel or Yes/No buttons; returns the answer. The title
 // defaults to the executable's name. Enter picks the first button; Escape
 // picks Cancel, No, or OK in a box with only OK.
