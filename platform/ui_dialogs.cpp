@@ -274,6 +274,15 @@ class SaveDialogForm : public Form {
     int i = std::max(0, cboType.ListIndex());
     const std::string ext = ExtensionOf(filters_[i].pattern);
     if (name.size() < ext.size() || !EqualsNoCase(name.substr(name.size() - ext.size()), ext)) name += ext;
+    // Refused here, or the save that follows would fail on it unseen.
+    const size_t longest = MaxFileNameLength(folder_);
+    if (name.size() > longest) {
+      std::string counted = ext.empty() ? std::string() : ", \"" + ext + "\" included";
+      MsgBox("The file name is too long: a name in this folder holds at most " + std::to_string(longest) +
+                 " characters" + counted + ".",
+             vbExclamation, Caption());
+      return;
+    }
     std::string folder = folder_;
     if (!folder.empty() && folder.back() != '/') folder += '/';
     result_ = folder + name;

@@ -33,8 +33,9 @@ struct SaveFileRequest {
 
 // The save dialog: the folder's files matching the filter's first pattern,
 // a name box and Save/Cancel. Returns the full path of the chosen name, or
-// "" when cancelled. A name that is not a plain file name is refused with a
-// message; a name without an extension gets the pattern's extension.
+// "" when cancelled. A name that is not a plain file name, or is longer than
+// the folder's file system takes, is refused with a message; a name without
+// an extension gets the pattern's extension.
 std::string ShowSaveDialog(const SaveFileRequest& request);
 
 }  // namespace plat

@@ -237,5 +237,32 @@ TEST_F(SaveDialogTest, CancelGivesNothingAndBadNamesAreRefused) {
   }
 }
 
+// The name box takes 255 characters, the extension comes on top: a name
+// the folder cannot hold is refused before anything is written, and the
+// longest one it can hold is saved.
+TEST_F(SaveDialogTest, ANameLongerThanTheFolderTakesIsRefusedAndTheLongestOneIsSaved) {
+  const size_t longest = MaxFileNameLength(request_.folder);
+  ASSERT_GE(longest, 20u);
+  std::string message;
+  hl.Script({[&] {
+               hl.Type(std::string(longest - 3, 'a'));  // with ".lay" one too many
+               hl.Key(VK_RETURN);
+             },
+             [&] {
+               message = Dialog()->FindControl("lblMessage")->Caption();
+               hl.Key(VK_RETURN);
+             },
+             [&] {
+               auto* name = static_cast<TextBox*>(Named("txtFileName"));
+               name->SetText(std::string(longest - 4, 'a'));
+               hl.Key(VK_RETURN);
+             }});
+  const std::string path = ShowSaveDialog(request_);
+  EXPECT_EQ(message, "The file name is too long: a name in this folder holds at most " + std::to_string(longest) +
+                         " characters, \".lay\" included.");
+  EXPECT_EQ(path, (dir_ / "Layouts" / (std::string(longest - 4, 'a') + ".lay")).string());
+  EXPECT_TRUE(WriteFileAtomic(path, "board"));
+}
+
 }  // namespace
 }  // namespace plat
