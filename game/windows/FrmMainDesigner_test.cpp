@@ -106,6 +106,50 @@ TEST_F(DesignerFlowTest, ANewDesignOpensEmptyWithItsMenusAndStatusLine) {
   EXPECT_EQ(boardGrid[10][5][1], 0);
 }
 
+// Each press comes after a designer tick, as the player's do: the stack
+// grows one layer a press up to layer 5, and a sixth press adds nothing.
+TEST_F(DesignerFlowTest, FivePressesOnOneCellStackFiveTilesAndASixthAddsNone) {
+  NewDesign();
+  for (int press = 1; press <= 6; ++press) {
+    SCOPED_TRACE(press);
+    PressCell(12, 8);
+    const int expected = std::min(press, 5);
+    EXPECT_EQ(tileCount, expected);
+    EXPECT_EQ(boardGrid[12][8][expected], 1);
+    EXPECT_EQ(frm->lblCountTiles.Caption(), std::to_string(expected));
+  }
+  EXPECT_EQ(boardGrid[12][8][6], 0);
+  EXPECT_EQ(frm->lblNeededTiles.Caption(), "3");
+  hl.Run(60);
+  EXPECT_EQ(designLayer, 6);
+}
+
+// A double click comes within one tick: its second press changes nothing.
+TEST_F(DesignerFlowTest, ADoubleClickBeforeTheNextTickPutsOrTakesOneTile) {
+  NewDesign();
+  auto doubleClick = [&](int button) {
+    hl.MoveOver(frm->PicMain, 12 * kCellWidth, 8 * kCellHeight);
+    hl.Run(50);
+    hl.ClickAt(frm->PicMain, 12 * kCellWidth, 8 * kCellHeight, button);
+    hl.Advance(5);
+    hl.ClickAt(frm->PicMain, 12 * kCellWidth, 8 * kCellHeight, button);
+    hl.Pump();
+  };
+  doubleClick(plat::vbLeftButton);
+  EXPECT_EQ(tileCount, 1);
+  EXPECT_EQ(boardGrid[12][8][1], 1);
+  EXPECT_EQ(boardGrid[12][8][2], 0);
+  EXPECT_EQ(frm->lblCountTiles.Caption(), "1");
+
+  PressCell(12, 8);
+  ASSERT_EQ(tileCount, 2);
+  doubleClick(plat::vbRightButton);
+  EXPECT_EQ(tileCount, 1);
+  EXPECT_EQ(boardGrid[12][8][2], 0);
+  EXPECT_EQ(boardGrid[12][8][1], 1);
+  EXPECT_EQ(frm->lblCountTiles.Caption(), "1");
+}
+
 TEST_F(DesignerFlowTest, PressesOutsideTheDesignerLeaveTheBoardAlone) {
   // The base edition opens in game mode 0 with no designer.
   ASSERT_EQ(gameMode, 0);
