@@ -80,11 +80,13 @@ std::string LayoutPath(const std::string& fileName) { return plat::ProgramPath("
 
 // The chooser finds a layout by its description and the hall of fame keeps
 // its ranking under it, so no other layout file may carry it already; the
-// file about to be written is not another one.
+// file about to be written is not another one, nor is the designer's work
+// file, which holds the last design played from it.
 bool DescriptionFree(const std::string& description, const std::string& fileName) {
   for (const std::string& file : plat::ListFiles(plat::ProgramPath("\\Layouts"), "*.lay")) {
     std::string other;
-    if (plat::EqualsNoCase(file, fileName) || !ReadLayoutDescription(LayoutPath(file), other)) continue;
+    if (plat::EqualsNoCase(file, fileName) || IsWorkLayout(file)) continue;
+    if (!ReadLayoutDescription(LayoutPath(file), other)) continue;
     if (!plat::EqualsNoCase(other, description)) continue;
     std::string text = Message(20);
     if (text.empty()) text = "Another layout already has this description.";

@@ -380,6 +380,27 @@ TEST_F(DesignerFlowTest, ASecondDesignSavedUnderTheSameDescriptionIsRefusedSoThe
   EXPECT_EQ(Read("Layouts/First.lay"), LayoutFileText(boardGrid, "New Dessing"));
 }
 
+// "Jugar!!!" leaves the design in the work file under its description; the
+// work file is no other layout, so the design is then saved under it.
+TEST_F(DesignerFlowTest, ADesignPlayedFromTheWorkFileIsSavedUnderItsOwnDescription) {
+  NewDesign();
+  DrawRowOfEight();
+  frm->txtDescLayout.SetText("My row");
+  Exit(2, {Answer(plat::VK_RETURN)});
+  ASSERT_TRUE(Playing());
+  ASSERT_EQ(Read("Layouts/Temporary.lay"), LayoutFileText(boardGrid, "My row"));
+
+  frm->mnuMDessing_Click(2);
+  ASSERT_TRUE(Designing());
+  ASSERT_EQ(frm->txtDescLayout.Text(), "My row");
+  boxes.clear();
+  Exit(1, {SaveAs("My row")});
+  ASSERT_EQ(boxes.size(), 1u) << "only the save dialog, no refusal";
+  EXPECT_TRUE(Playing());
+  EXPECT_EQ(Read("Layouts/My row.lay"), LayoutFileText(boardGrid, "My row"));
+  EXPECT_EQ(parameters.layoutFile, "My row.lay");
+}
+
 TEST_F(DesignerFlowTest, SaveAsOntoAnExistingFileAsksAndReplacesItOnlyWhenTold) {
   PutLayout("Old.lay", "Old", {{3, 3, 1}});
   const std::string old = Read("Layouts/Old.lay");
