@@ -70,8 +70,7 @@ void ShowDesignerMessage(int number, int icon) { plat::MsgBox(Message(number), i
 // file, so it may hold neither brackets nor line breaks.
 bool DescriptionAccepted(const std::string& description) {
   if (description.find_first_of("[]\r\n") == std::string::npos) return true;
-  std::string text = Message(18);
-  if (text.empty()) text = "The description may not contain the characters [ and ].";
+  std::string text = MessageOr(18, "The description may not contain the characters [ and ].");
   plat::MsgBox(text, plat::vbExclamation, Message(7));
   return false;
 }
@@ -88,8 +87,7 @@ bool DescriptionFree(const std::string& description, const std::string& fileName
     if (plat::EqualsNoCase(file, fileName) || IsWorkLayout(file)) continue;
     if (!ReadLayoutDescription(LayoutPath(file), other)) continue;
     if (!plat::EqualsNoCase(other, description)) continue;
-    std::string text = Message(20);
-    if (text.empty()) text = "Another layout already has this description.";
+    std::string text = MessageOr(20, "Another layout already has this description.");
     plat::MsgBox(text, plat::vbExclamation, Message(7));
     return false;
   }
@@ -99,8 +97,7 @@ bool DescriptionFree(const std::string& description, const std::string& fileName
 // Writes the design; a failure is told and nothing else changes.
 bool SaveDesign(const std::string& path, const std::string& description) {
   if (SaveLayoutFile(path, description)) return true;
-  std::string text = Message(19);
-  if (text.empty()) text = "The layout could not be saved.";
+  std::string text = MessageOr(19, "The layout could not be saved.");
   plat::MsgBox(text + "\r\n" + path, plat::vbExclamation, Message(7));
   return false;
 }
@@ -217,8 +214,7 @@ void FrmMain::EnterDesigner() {
   if (!txtDescLayout.Visible()) {
     // The current layout is edited; one that cannot be read is not.
     if (!LoadLayoutFile(parameters.layoutFile)) {
-      dealError = 1;
-      ShowDealError();
+      ShowLayoutReadError(parameters.layoutFile);
       return;
     }
     txtDescLayout.SetText(parameters.layoutName);

@@ -269,7 +269,8 @@ TEST_F(DesignerFlowTest, ALayoutThatCannotBeReadIsNotEdited) {
   hl.Script({Answer(plat::VK_RETURN)});
   frm->mnuMDessing_Click(2);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, Message(11));
+  EXPECT_EQ(boxes[0].text, Message(21) + "\r\nTraditional.lay");
+  EXPECT_EQ(boxes[0].title, Message(7));
   EXPECT_EQ(designerActive, kFalse);
   EXPECT_FALSE(frm->mnuDessingExit.Visible());
   // The game goes on on its board.
