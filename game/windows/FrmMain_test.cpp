@@ -675,6 +675,21 @@ TEST_F(MainWindowTest, MascotSleepsAfterTenSecondsAndWakesAtAClick) {
   EXPECT_TRUE(mascot() == firstSleep);
 }
 
+// A click in the middle of the idle period starts its ten seconds again:
+// clicked at 5 s, the mascot is still awake at 12 s and asleep by 15.5 s.
+TEST_F(MainWindowTest, AClickInTheMiddleOfTheIdlePeriodRestartsItsTenSeconds) {
+  FrmMain& frm = StartThemedEdition();
+  Tick(200);
+  auto mascot = [&] { return MascotShot(frm); };
+  const plat::Surface awake = mascot();
+  Tick(4800);
+  ClickTile(frm, dealtPairs.front().first);
+  Tick(7000);
+  EXPECT_TRUE(mascot() == awake) << "asleep 7 s after the click";
+  Tick(3500);
+  EXPECT_FALSE(mascot() == awake) << "still awake 10.5 s after the click";
+}
+
 TEST_F(MainWindowTest, ResumingATimeAttackRestartsItsBar) {
   FrmMain& frm = StartThemedEdition();
   frm.mnuMNewGame_Click(3);
