@@ -17,9 +17,9 @@ enum MsgBoxStyle : int {
 };
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 
-// Shows text (lines broken at CR LF, LF or CR, long lines wrapped within the
-// screen, a word longer than a line, such as a path, broken) with
-// an icon and OK, OK/Cancel or Yes/No buttons; returns the answer. The title
+// Shows text with an icon and OK, OK/Cancel or Yes/No buttons; returns the
+// answer. Lines break at CR LF, LF or CR; a long line wraps within the
+// screen, and a word longer than a line (a path) is broken. The title
 // defaults to the executable's name. Enter picks the first button; Escape
 // picks Cancel, No, or OK in a box with only OK.
 int MsgBox(const std::string& text, int style = vbOKOnly, const std::string& title = "");
