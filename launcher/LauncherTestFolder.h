@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/calendar.h"
@@ -24,7 +25,8 @@ class LauncherFolder : public ::testing::Test {
   void TearDown() override {
     plat::SetNowForTests(std::nullopt);
     plat::SetProgramFolder(savedFolder);
-    std::system(("rm -rf '" + dir + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
   }
 
   void Put(const std::string& name, const std::string& bytes) {

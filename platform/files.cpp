@@ -175,6 +175,21 @@ bool FileLength(const std::string& path, uint64_t& length) {
   return true;
 }
 
+namespace {
+
+// ".name.tmp<pid>_<n>", the name cut where the whole would not fit the
+// folder's file system.
+std::string TemporaryName(const std::string& folder, const std::string& base, unsigned n) {
+  std::string suffix = ".tmp" + std::to_string(getpid()) + "_" + std::to_string(n);
+  std::string name = "." + base;
+  size_t longest = MaxFileNameLength(folder);
+  size_t room = longest > suffix.size() + 2 ? longest - suffix.size() : 2;
+  name.resize(std::min(name.size(), room));
+  return name + suffix;
+}
+
+}  // namespace
+
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
   static std::atomic<unsigned> counter{0};
   std::string real = ResolvePath(path);
@@ -187,8 +202,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
   std::string temp;
   int fd = -1;
   for (int attempt = 0; fd < 0 && attempt < kTemporaryAttempts; ++attempt) {
-    temp = (slash == std::string::npos ? std::string() : folder + "/") + "." + base + ".tmp" +
-           std::to_string(getpid()) + "_" + std::to_string(counter++);
+    temp = (slash == std::string::npos ? std::string() : folder + "/") + TemporaryName(folder, base, counter++);
     fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) return false;
   }
@@ -217,6 +231,11 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
     close(dirFd);
   }
   return true;
+}
+
+size_t MaxFileNameLength(const std::string& folder) {
+  long longest = pathconf(ResolvePath(folder).c_str(), _PC_NAME_MAX);
+  return longest > 0 ? static_cast<size_t>(longest) : NAME_MAX;
 }
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {

@@ -41,7 +41,12 @@ bool FileLength(const std::string& path, uint64_t& length);
 // temporary is a hidden name, so a save killed midway leaves nothing that a
 // folder listing shows. The temporary is always a new file: a link or file
 // planted under its name is never followed or overwritten.
+// A name as long as the folder's file system allows is written too: the
+// temporary's name is cut to fit.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+// The longest name, in bytes, that a folder's file system takes for one of
+// its files (255 on the usual ones).
+size_t MaxFileNameLength(const std::string& folder);
 
 // Plain file names in folder matching a pattern such as "*.txt" or "*.*"
 // ("*" and "?" wildcards, case-insensitive), sorted without regard to case.

@@ -50,6 +50,26 @@ TEST_F(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
   EXPECT_FALSE(plat::WriteFileAtomic(dir + "/no/such/folder/file", "x"));
 }
 
+// A name as long as the file system allows is saved, though its temporary
+// carries more; a longer one is refused by the system and leaves nothing.
+TEST_F(FilesTest, ASaveUnderTheLongestNameTheFolderTakesIsWritten) {
+  const size_t longest = plat::MaxFileNameLength(dir);
+  ASSERT_GE(longest, 20u);
+  for (const std::string& name : {std::string(longest, 'n'), std::string(longest - 4, 'n') + ".lay"}) {
+    const std::string path = dir + "/" + name;
+    ASSERT_TRUE(plat::WriteFileAtomic(path, "board")) << name.size();
+    std::string got;
+    ASSERT_TRUE(plat::ReadFileBytes(path, got));
+    EXPECT_EQ(got, "board");
+    EXPECT_EQ(plat::ListFiles(dir, "n*").size(), 1u);
+    std::filesystem::remove(path);
+  }
+  EXPECT_FALSE(plat::WriteFileAtomic(dir + "/" + std::string(longest + 1, 'n'), "board"));
+  size_t entries = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) entries += entry.path().filename() != "Backgrounds";
+  EXPECT_EQ(entries, 0u);
+}
+
 // A link planted under every name a save could give its temporary must not
 // make the save write through it: the save fails and the other file stays.
 TEST_F(FilesTest, ASaveNeverWritesThroughALinkPlantedForItsTemporary) {

@@ -421,12 +421,14 @@ enum DrawTextFlags : UINT {
   DT_NOCLIP = 0x100,
   DT_CALCRECT = 0x400,
   DT_NOPREFIX = 0x800,
+  DT_EDITCONTROL = 0x2000,
   DT_HIDEPREFIX = 0x100000,
   DT_PREFIXONLY = 0x200000,
 };
 // Formats text in rect. Without DT_SINGLELINE, CR LF, LF and CR break lines;
 // DT_WORDBREAK also breaks at blanks before the right edge (a word longer
-// than the line keeps its line and is clipped). Without DT_NOPREFIX "&x"
+// than the line keeps its line and is clipped; with DT_EDITCONTROL, as in a
+// multi-line text box, it is broken where the line ends). Without DT_NOPREFIX "&x"
 // draws x underlined and "&&" draws "&". Clipped to rect unless DT_NOCLIP.
 // DT_CALCRECT draws nothing and sets rect's right and bottom to the
 // extent of the formatted text. Returns the height of the text.

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,7 +26,10 @@ class ShellTest : public ::testing::Test {
     dir = mkdtemp(tmpl);
     mkdir((dir + "/Work Folder").c_str(), 0755);
   }
-  void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
 
   // A program that appends "<working folder>|<arguments>|<session>" to
   // started.txt in its working folder, after waiting for the file "go" when

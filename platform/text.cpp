@@ -344,9 +344,18 @@ std::string ExpandTabs(const std::string& text) {
   return out;
 }
 
+// The length of the longest start of text (at least one character) that
+// fits width.
+size_t FittingLength(SizedFace& face, const std::string& text, int width) {
+  size_t n = 1;
+  while (n < text.size() && LineWidth(face, text.substr(0, n + 1)) <= width) ++n;
+  return n;
+}
+
 // Greedy wrapping at blanks: a line takes words while they fit; blanks at
-// a wrap are dropped; a word wider than the line stands alone.
-void WrapLine(SizedFace& face, const TextLine& line, int width, std::vector<TextLine>& out) {
+// a wrap are dropped; a word wider than the line stands alone, or is broken
+// where the line ends when breakLongWords is set.
+void WrapLine(SizedFace& face, const TextLine& line, int width, bool breakLongWords, std::vector<TextLine>& out) {
   const std::string& t = line.text;
   size_t start = 0;
   while (true) {
@@ -365,6 +374,11 @@ void WrapLine(SizedFace& face, const TextLine& line, int width, std::vector<Text
       }
       int w = LineWidth(face, t.substr(start, wordEnd - start));
       if (!first && w > width) break;
+      if (first && w > width && breakLongWords) {
+        end = start + FittingLength(face, t.substr(start, wordEnd - start), width);
+        pos = end;
+        break;
+      }
       end = wordEnd;
       pos = wordEnd;
       first = false;
@@ -483,7 +497,7 @@ int DrawText(HDC dc, const std::string& text, RECT* rect, UINT flags) {
     for (const std::string& raw : SplitAtBreaks(source)) {
       TextLine line = PrefixLine(raw, prefix);
       if (flags & DT_WORDBREAK) {
-        WrapLine(face, line, rect->Width(), lines);
+        WrapLine(face, line, rect->Width(), (flags & DT_EDITCONTROL) != 0, lines);
       } else {
         lines.push_back(line);
       }

@@ -192,6 +192,51 @@ TEST(DrawText, WordBreakWrapsAtBlanksAndCalcRectMeasures) {
   EXPECT_EQ(second, (RECT{5, 5 + lh, 5 + MeasureText(f, "gamma").cx, 5 + 2 * lh}));
 }
 
+TEST(DrawText, EditControlBreaksAWordLongerThanTheLineWhereTheLineEnds) {
+  HFONT f = CreateFont("Arial", 16);
+  int lh = GetFontMetrics(f).tmHeight;
+  Surface s(300, 200, kWhite);
+  Dc dc(s);
+  SelectObject(&dc, f);
+  int width = std::max(MeasureText(f, "alpha beta").cx, MeasureText(f, "gamma delta").cx) + 2;
+  const std::string path = "C:\\Games\\Korvane\\Layouts\\averyveryverylongname.lay";
+  const int pathLines = (MeasureText(f, path).cx + width - 1) / width;
+  ASSERT_GE(pathLines, 3);
+  struct Case {
+    std::string text;
+    int atLeast;
+    int atMost;
+  } cases[] = {
+      {"alpha beta gamma delta", 2, 2},  // words keep breaking at blanks
+      {path, pathLines, pathLines + 1},
+      {"see " + path + " now", pathLines + 1, pathLines + 3},
+      {"x", 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    RECT r{0, 0, width, 0};
+    int h = DrawText(&dc, c.text, &r, DT_WORDBREAK | DT_EDITCONTROL | DT_CALCRECT);
+    EXPECT_GE(h, c.atLeast * lh);
+    EXPECT_LE(h, c.atMost * lh);
+    EXPECT_LE(r.right, width);
+  }
+  // Drawn: no character of the path is lost past the right edge; the broken
+  // lines hold as much ink as the path drawn on one line.
+  Surface one(MeasureText(f, path).cx + 4, lh, kWhite);
+  Dc oneDc(one);
+  SelectObject(&oneDc, f);
+  TextOut(&oneDc, 0, 0, path);
+  RECT area{0, 0, width, 200};
+  DrawText(&dc, path, &area, DT_WORDBREAK | DT_EDITCONTROL);
+  auto ink = [](const Surface& p) {
+    int n = 0;
+    for (uint32_t px : p.pixels) n += px != 0xFFFFFF;
+    return n;
+  };
+  EXPECT_NEAR(ink(s), ink(one), ink(one) / 20);
+  EXPECT_TRUE(InkBoxIn(s, kWhite, RECT{width, 0, 300, 200}).IsEmpty());
+}
+
 TEST(DrawText, ClipsToTheRectangleUnlessNoclip) {
   HFONT f = CreateFont("Arial", 20);
   for (bool noclip : {false, true}) {

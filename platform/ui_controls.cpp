@@ -201,6 +201,7 @@ UINT Label::TextFlags() const {
   if (props_.alignment == Alignment::Right) flags |= DT_RIGHT;
   // A label breaks its words at its width unless it grows sideways.
   if (!(props_.autoSize && !props_.wordWrap)) flags |= DT_WORDBREAK;
+  if (props_.breakLongWords) flags |= DT_EDITCONTROL;
   if (!props_.useMnemonic) flags |= DT_NOPREFIX;
   return flags;
 }

@@ -144,6 +144,9 @@ class Label : public Control {
   void SetWordWrap(bool v);
   // "&" marks an access letter unless this is off.
   void SetUseMnemonic(bool v) { props_.useMnemonic = v; Changed(); }
+  // A word longer than the label's width (a path) is broken where the line
+  // ends instead of being cut off.
+  void SetBreakLongWords(bool v) { props_.breakLongWords = v; Fit(); Changed(); }
   // 0 none, 1 fixed single.
   void SetBorderStyle(int v) { props_.borderStyle = v; Changed(); }
   const Font& GetFont() const { return props_.font; }
@@ -164,6 +167,7 @@ class Label : public Control {
     bool autoSize = false;
     bool wordWrap = false;
     bool useMnemonic = true;
+    bool breakLongWords = false;
     int borderStyle = 0;
     Font font;
   } props_;

@@ -112,7 +112,10 @@ class MsgBoxForm : public Form {
     RECT calc{0, 0, maxText, 0};
     Dc measure;
     measure.font = font;
-    DrawText(&measure, text_.empty() ? std::string(" ") : text_, &calc, DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+    // A word longer than a line (a path) is broken too, or it alone would
+    // widen the box past the screen.
+    DrawText(&measure, text_.empty() ? std::string(" ") : text_, &calc,
+             DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX | DT_CALCRECT);
     int textW = calc.right;
     int textH = calc.bottom;
     int textX = icon_ ? kMargin + 32 + 14 : kMargin + 6;
@@ -126,13 +129,14 @@ class MsgBoxForm : public Form {
     // A desktop title bar sets the window's icon and its three buttons
     // beside the title, often in a wider font than ours; a narrower box
     // would cut the title short.
-    int titleW = MeasureText(bold.Handle(), Caption()).cx + kTitleBarRoom;
+    int titleW = std::min(MeasureText(bold.Handle(), Caption()).cx + kTitleBarRoom, maxText);
     int clientW = std::max({textX + textW + kMargin + 6, buttonsW + 2 * kMargin, titleW, 120});
     int buttonsY = top + bodyH + kMargin + 6;
     int clientH = buttonsY + kButtonH + kMargin;
     SetSize(clientW + 2 * kFrame, clientH + 2 * kFrame + kTitleHeight);
     label_.Move(textX, textY, textW + 2, textH);
     label_.SetUseMnemonic(false);
+    label_.SetBreakLongWords(true);
     label_.SetCaption(text_);
     int x = (clientW - buttonsW) / 2;
     for (int i = 0; i < n; ++i) {
@@ -270,6 +274,15 @@ class SaveDialogForm : public Form {
     int i = std::max(0, cboType.ListIndex());
     const std::string ext = ExtensionOf(filters_[i].pattern);
     if (name.size() < ext.size() || !EqualsNoCase(name.substr(name.size() - ext.size()), ext)) name += ext;
+    // Refused here, or the save that follows would fail on it unseen.
+    const size_t longest = MaxFileNameLength(folder_);
+    if (name.size() > longest) {
+      std::string counted = ext.empty() ? std::string() : ", \"" + ext + "\" included";
+      MsgBox("The file name is too long: a name in this folder holds at most " + std::to_string(longest) +
+                 " characters" + counted + ".",
+             vbExclamation, Caption());
+      return;
+    }
     std::string folder = folder_;
     if (!folder.empty() && folder.back() != '/') folder += '/';
     result_ = folder + name;

@@ -17,8 +17,9 @@ enum MsgBoxStyle : int {
 };
 enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 
-// Shows text (lines broken at CR LF, LF or CR, and long lines wrapped) with
-// an icon and OK, OK/Cancel or Yes/No buttons; returns the answer. The title
+// Shows text with an icon and OK, OK/Cancel or Yes/No buttons; returns the
+// answer. Lines break at CR LF, LF or CR; a long line wraps within the
+// screen, and a word longer than a line (a path) is broken. The title
 // defaults to the executable's name. Enter picks the first button; Escape
 // picks Cancel, No, or OK in a box with only OK.
 int MsgBox(const std::string& text, int style = vbOKOnly, const std::string& title = "");
@@ -32,8 +33,9 @@ struct SaveFileRequest {
 
 // The save dialog: the folder's files matching the filter's first pattern,
 // a name box and Save/Cancel. Returns the full path of the chosen name, or
-// "" when cancelled. A name that is not a plain file name is refused with a
-// message; a name without an extension gets the pattern's extension.
+// "" when cancelled. A name that is not a plain file name, or is longer than
+// the folder's file system takes, is refused with a message; a name without
+// an extension gets the pattern's extension.
 std::string ShowSaveDialog(const SaveFileRequest& request);
 
 }  // namespace plat

@@ -93,6 +93,62 @@ TEST(UiMsgBox, AShortMessagesBoxLeavesItsWholeTitleRoomBesideTheTitleBarsButtons
   EXPECT_GE(width, MeasureText(bold.Handle(), title).cx + 4 * 20 + 16);
 }
 
+// How many bands of one line's height of a picture hold ink, a pixel other
+// than the background of its top-right corner.
+int LinesWithInk(const Surface& s, int lineHeight) {
+  uint32_t back = s.At(s.width - 1, 0);
+  int lines = 0;
+  for (int top = 0; top + lineHeight <= s.height; top += lineHeight) {
+    bool ink = false;
+    for (int y = top; y < top + lineHeight && !ink; ++y) {
+      for (int x = 0; x < s.width && !ink; ++x) ink = s.At(x, y) != back;
+    }
+    lines += ink;
+  }
+  return lines;
+}
+
+TEST(UiMsgBox, ALongTextIsWrappedWithinTheScreenAndAPathLongerThanALineIsBroken) {
+  Headless hl;
+  const std::string path = "/home/player/" + std::string(240, 'x') + "/Layouts/" + std::string(200, 'y') + ".lay";
+  struct Case {
+    const char* what;
+    std::string text;
+  } cases[] = {
+      {"a path of no blanks", "The layout \"" + path + "\" could not be read."},
+      {"many short words", [] {
+         std::string t;
+         for (int i = 0; i < 120; ++i) t += "word ";
+         return t;
+       }()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int boxWidth = 0;
+    int lineHeight = 0;
+    std::string shown;
+    Surface text;
+    Label* label = nullptr;
+    hl.Script({[&] {
+      Form* box = OpenBox();
+      boxWidth = box->Width();
+      label = static_cast<Label*>(box->FindControl("lblMessage"));
+      shown = label->Caption();
+      lineHeight = MeasureText(label->GetFont().Handle(), "x").cy;
+      text = hl.Capture(*label);
+      hl.Key(VK_RETURN);
+    }});
+    MsgBox(c.text, vbCritical, "Korvane");
+    EXPECT_EQ(shown, c.text);
+    EXPECT_LE(boxWidth, App::Get().ScreenWidth() * 3 / 4);
+    // Every line of the wrapped text is drawn, the end of the path too: the
+    // label is as tall as its lines and each of them holds ink.
+    ASSERT_GT(lineHeight, 0);
+    EXPECT_GE(text.height / lineHeight, 3);
+    EXPECT_EQ(LinesWithInk(text, lineHeight), text.height / lineHeight);
+  }
+}
+
 class SaveDialogTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -179,6 +235,33 @@ TEST_F(SaveDialogTest, CancelGivesNothingAndBadNamesAreRefused) {
     EXPECT_EQ(typed, "..x");
     EXPECT_TRUE(warned);
   }
+}
+
+// The name box takes 255 characters, the extension comes on top: a name
+// the folder cannot hold is refused before anything is written, and the
+// longest one it can hold is saved.
+TEST_F(SaveDialogTest, ANameLongerThanTheFolderTakesIsRefusedAndTheLongestOneIsSaved) {
+  const size_t longest = MaxFileNameLength(request_.folder);
+  ASSERT_GE(longest, 20u);
+  std::string message;
+  hl.Script({[&] {
+               hl.Type(std::string(longest - 3, 'a'));  // with ".lay" one too many
+               hl.Key(VK_RETURN);
+             },
+             [&] {
+               message = Dialog()->FindControl("lblMessage")->Caption();
+               hl.Key(VK_RETURN);
+             },
+             [&] {
+               auto* name = static_cast<TextBox*>(Named("txtFileName"));
+               name->SetText(std::string(longest - 4, 'a'));
+               hl.Key(VK_RETURN);
+             }});
+  const std::string path = ShowSaveDialog(request_);
+  EXPECT_EQ(message, "The file name is too long: a name in this folder holds at most " + std::to_string(longest) +
+                         " characters, \".lay\" included.");
+  EXPECT_EQ(path, (dir_ / "Layouts" / (std::string(longest - 4, 'a') + ".lay")).string());
+  EXPECT_TRUE(WriteFileAtomic(path, "board"));
 }
 
 }  // namespace

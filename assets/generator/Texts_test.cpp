@@ -1,5 +1,5 @@
 // The language files and the credits: Windows-1252 bytes, CR LF line ends,
-// and the 19 message lines the game reads by number.
+// and the 22 message lines the game reads by number.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -36,7 +36,7 @@ TEST(LanguageFiles, HoldTheGamesMessagesInOrder) {
       std::snprintf(number, sizeof number, "(%02d)=", messages);
       EXPECT_EQ(line.substr(7, 5), number);
     }
-    EXPECT_EQ(messages, 20);
+    EXPECT_EQ(messages, 22);
   }
 }
 

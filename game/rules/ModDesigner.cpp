@@ -45,30 +45,48 @@ bool ShiftLayout(int dc, int dr) {
   return true;
 }
 
+// True when a tile anchored on the layer overlaps a tile at the cell: one
+// of the nine anchors around it.
+bool LayerOverlapsCell(int column, int row, int layer) {
+  for (int c = column - 1; c <= column + 1; ++c)
+    for (int r = row - 1; r <= row + 1; ++r)
+      if (GridCell(boardGrid, c, r, layer) > 0) return true;
+  return false;
+}
+
+// True when a tile anchored above the layer overlaps a tile at the cell.
+bool TileAboveCell(int column, int row, int layer) {
+  for (int l = layer + 1; l <= kTopLayer; ++l)
+    if (LayerOverlapsCell(column, row, l)) return true;
+  return false;
+}
+
 }  // namespace
 
 void FindPlacementLayer(int32_t column, int32_t row) {
   designLayer = 1;
   for (int l = kTopLayer; l >= 0; --l)
-    for (int c = column - 1; c <= column + 1; ++c)
-      for (int r = row - 1; r <= row + 1; ++r)
-        if (GridCell(boardGrid, c, r, l) > 0) {
-          designLayer = static_cast<int16_t>(l + 1);
-          return;
-        }
+    if (LayerOverlapsCell(column, row, l)) {
+      designLayer = static_cast<int16_t>(l + 1);
+      return;
+    }
 }
 
 void DesignerPress(int button) {
   if (!IsAnchorCell(designCursorCol, designCursorRow, 1)) return;
-  // The layer of the last repaint may belong to the cell the pointer left.
-  FindPlacementLayer(designCursorCol, designCursorRow);
+  // designLayer is the last repaint's until the next one, so a second press
+  // in between finds its own tile there and adds nothing. The layer may be
+  // that of the cell the pointer left: it never stacks overlapping tiles on
+  // one layer, nor takes away a tile from under another.
   const int c = designCursorCol;
   const int r = designCursorRow;
-  if (button == kPlaceTileButton && designLayer <= kTopLayer && boardGrid[c][r][designLayer] == 0) {
-    boardGrid[c][r][designLayer] = 1;
+  const int l = designLayer;
+  if (button == kPlaceTileButton && l >= 1 && l <= kTopLayer && !LayerOverlapsCell(c, r, l)) {
+    boardGrid[c][r][l] = 1;
     ++tileCount;
-  } else if (button == kTakeTileButton && designLayer >= 2 && boardGrid[c][r][designLayer - 1] != 0) {
-    boardGrid[c][r][designLayer - 1] = 0;
+  } else if (button == kTakeTileButton && l >= 2 && boardGrid[c][r][l - 1] != 0 &&
+             !TileAboveCell(c, r, l - 1)) {
+    boardGrid[c][r][l - 1] = 0;
     --tileCount;
   }
   neededTiles = NeededTilesFor(tileCount);

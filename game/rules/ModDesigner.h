@@ -29,11 +29,11 @@ void FindPlacementLayer(int32_t column, int32_t row);
 constexpr int kPlaceTileButton = 1;  // left
 constexpr int kTakeTileButton = 2;   // right
 
-// A press of the mouse in the designer at the cursor cell. The left button
-// puts a tile on top of the tiles it would overlap; the right one takes
-// away the tile anchored there when it is the highest one. Then
-// neededTiles follows tileCount. A cursor that never moved over the board
-// edits nothing.
+// A press of the mouse in the designer at the cursor cell, on the layer the
+// last repaint found (designLayer). The left button puts a tile there unless
+// a tile of that layer overlaps it; the right one takes away the tile
+// anchored one layer below when no tile lies over it. Then neededTiles
+// follows tileCount. A cursor that never moved over the board edits nothing.
 void DesignerPress(int button);
 
 // The tiles tileCount lacks to reach a multiple of four; 4 for no tile.

@@ -43,11 +43,16 @@ class DesignerTest : public ::testing::Test {
     boardGrid[c][r][l] = 1;
     ++tileCount;
   }
+  // The pointer moves to the cell, a repaint finds its layer, then the
+  // press.
   void PressAt(int c, int r, int button) {
     designCursorCol = c;
     designCursorRow = r;
+    FindPlacementLayer(c, r);
     DesignerPress(button);
   }
+  // A press before the next repaint: the layer stays the last repaint's.
+  void PressAgain(int button) { DesignerPress(button); }
   plat::Headless hl;
   FrmMain* frm = nullptr;
 };
@@ -147,14 +152,61 @@ TEST_F(DesignerTest, PressesPlaceOnTopAndTakeAwayOnlyTheHighestTileAtTheCursor) 
   EXPECT_EQ(neededTiles, 0);
 }
 
-TEST_F(DesignerTest, APressNeverUsesTheLayerOfACellThePointerLeft) {
-  Put(10, 5, 1);
-  // The last repaint looked at an empty cell far away.
-  FindPlacementLayer(25, 15);
-  ASSERT_EQ(designLayer, 1);
-  PressAt(11, 6, plat::vbLeftButton);
-  EXPECT_EQ(boardGrid[11][6][1], 0) << "two tiles overlapping on layer 1";
-  EXPECT_EQ(boardGrid[11][6][2], 1);
+// A double click is two presses before the next repaint: the second finds
+// the first one's tile on the layer and adds nothing; the same for taking.
+TEST_F(DesignerTest, ASecondPressBeforeTheNextRepaintChangesNothing) {
+  PressAt(10, 5, plat::vbLeftButton);
+  PressAgain(plat::vbLeftButton);
+  EXPECT_EQ(tileCount, 1);
+  EXPECT_EQ(boardGrid[10][5][1], 1);
+  EXPECT_EQ(boardGrid[10][5][2], 0);
+  EXPECT_EQ(neededTiles, 3);
+
+  Put(10, 5, 2);
+  PressAt(10, 5, plat::vbRightButton);
+  PressAgain(plat::vbRightButton);
+  EXPECT_EQ(tileCount, 1);
+  EXPECT_EQ(boardGrid[10][5][2], 0);
+  EXPECT_EQ(boardGrid[10][5][1], 1);
+}
+
+// The pointer moved to another cell within the same tick: the press takes
+// the layer the last repaint found for the cell it left, but never puts a
+// tile on a layer where another one overlaps it, nor takes a tile from
+// under another.
+TEST_F(DesignerTest, APressOnTheLayerOfACellThePointerLeftNeverOverlapsOrUndercuts) {
+  struct Case {
+    const char* what;
+    std::vector<BoardCell> tiles;
+    BoardCell repainted;  // the cell of the last repaint
+    int col, row, button;
+    std::vector<BoardCell> after;
+  };
+  constexpr int L = plat::vbLeftButton;
+  constexpr int R = plat::vbRightButton;
+  const Case cases[] = {
+      {"layer 1 of an empty cell, over a tile of layer 1", {{10, 5, 1}}, {25, 15, 0}, 11, 6, L, {{10, 5, 1}}},
+      {"layer 1 of an empty cell, to a free place", {{10, 5, 1}}, {25, 15, 0}, 20, 5, L, {{10, 5, 1}, {20, 5, 1}}},
+      {"layer 2 over a tile, to a stack of two", {{10, 5, 1}, {20, 5, 1}, {20, 5, 2}}, {10, 5, 0}, 20, 5, R,
+       {{10, 5, 1}, {20, 5, 1}, {20, 5, 2}}},
+      {"layer 2 over a tile, to another lone tile", {{10, 5, 1}, {20, 5, 1}}, {10, 5, 0}, 20, 5, R, {{10, 5, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetBoard();
+    for (const BoardCell& t : c.tiles) Put(t.col, t.row, t.layer);
+    FindPlacementLayer(c.repainted.col, c.repainted.row);
+    designCursorCol = c.col;
+    designCursorRow = c.row;
+    DesignerPress(c.button);
+    int16_t tiles = 0;
+    for (int col = 0; col <= kLastColumn; ++col)
+      for (int row = 0; row <= kLastRow; ++row)
+        for (int l = 1; l <= kTopLayer; ++l) tiles += boardGrid[col][row][l] == 1;
+    EXPECT_EQ(tiles, static_cast<int16_t>(c.after.size()));
+    EXPECT_EQ(tileCount, tiles);
+    for (const BoardCell& t : c.after) EXPECT_EQ(boardGrid[t.col][t.row][t.layer], 1) << t.col << "," << t.row;
+  }
 
   // Before the pointer has moved over the board nothing is edited.
   ResetBoard();

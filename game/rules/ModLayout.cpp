@@ -22,26 +22,45 @@ bool ReadLines(const std::string& path, std::vector<std::string>& lines) {
   return true;
 }
 
-}  // namespace
-
-bool ReadLayoutFile(const std::string& path, BoardGrid& grid, int16_t& tiles,
-                    std::string* description) {
+// Reads line 3 into layers 1-5 of grid, each cell the value of its digit,
+// when every one of its first 3400 characters is a digit from 0 to highest.
+// Anchors outside columns 1-33 / rows 1-19 stay 0; tiles counts the 1s.
+bool ReadLayoutCells(const std::string& path, char highest, BoardGrid& grid, int16_t& tiles,
+                     std::string* description) {
   std::vector<std::string> lines;
   if (!ReadLines(path, lines) || lines.size() < 3) return false;
   const std::string& cells = lines[2];
   if (cells.size() < static_cast<size_t>(kLayoutCellCount)) return false;
   for (int i = 0; i < kLayoutCellCount; ++i)
-    if (cells[i] != '0' && cells[i] != '1') return false;
+    if (cells[i] < '0' || cells[i] > highest) return false;
 
   int count = 0;
   ForEachStoredCell([&](int c, int r, int l, int index) {
-    bool tile = cells[index] == '1' && IsAnchorCell(c, r, l);
-    grid[c][r][l] = tile ? 1 : 0;
-    if (tile) ++count;
+    int16_t value = IsAnchorCell(c, r, l) ? static_cast<int16_t>(cells[index] - '0') : 0;
+    grid[c][r][l] = value;
+    if (value == 1) ++count;
   });
   tiles = static_cast<int16_t>(count);
   if (description) *description = lines[1];
   return true;
+}
+
+}  // namespace
+
+bool ReadLayoutFile(const std::string& path, BoardGrid& grid, int16_t& tiles,
+                    std::string* description) {
+  return ReadLayoutCells(path, '1', grid, tiles, description);
+}
+
+bool ReadLayoutPreview(const std::string& path, BoardGrid& grid) {
+  int16_t tiles = 0;
+  return ReadLayoutCells(path, '9', grid, tiles, nullptr);
+}
+
+bool IsLayoutFileReadable(const std::string& path) {
+  BoardGrid scratch;
+  int16_t tiles = 0;
+  return ReadLayoutFile(path, scratch, tiles, nullptr);
 }
 
 bool ReadLayoutDescription(const std::string& path, std::string& description) {

@@ -19,6 +19,13 @@ constexpr int kLayoutCellCount = 3400;
 // Characters after the 3400th are ignored; LF line ends are accepted too.
 bool ReadLayoutFile(const std::string& path, BoardGrid& grid, int16_t& tiles,
                     std::string* description);
+// Reads a layout file for the chooser's preview: as ReadLayoutFile, but any
+// digit is stored as its value (only 1 is a tile). A file of fewer than three
+// lines, a shorter third line or a character other than a digit in it is
+// refused: false.
+bool ReadLayoutPreview(const std::string& path, BoardGrid& grid);
+// True when ReadLayoutFile takes the file.
+bool IsLayoutFileReadable(const std::string& path);
 // Line 2 of a layout file; false when the file has fewer than two lines.
 bool ReadLayoutDescription(const std::string& path, std::string& description);
 

@@ -45,6 +45,22 @@ void CheckLoadedGrid(const BoardGrid& before, const BoardGrid& grid, const std::
   FUZZ_CHECK(tiles == counted);
 }
 
+// The preview's grid: every anchor cell the value of its digit, every
+// stored cell outside the anchors 0, every other cell untouched.
+void CheckPreviewGrid(const BoardGrid& before, const BoardGrid& grid, const std::string& cells) {
+  for (int c = 0; c <= kLastColumn; ++c)
+    for (int r = 0; r <= kLastRow; ++r)
+      for (int l = 0; l <= kLastLayer; ++l) {
+        bool stored = c >= 1 && r >= 1 && l >= 1 && l <= kTopLayer;
+        if (!stored) {
+          FUZZ_CHECK(grid[c][r][l] == before[c][r][l]);
+          continue;
+        }
+        size_t index = (l - 1) * 680 + (r - 1) * 34 + (c - 1);
+        FUZZ_CHECK(grid[c][r][l] == (IsAnchorCell(c, r, l) ? cells[index] - '0' : 0));
+      }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -85,6 +101,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(described == (lines.size() >= 2));
   FUZZ_CHECK(described ? description == lines[1] : description == "unchanged");
   FUZZ_CHECK(description.find_first_of("\r\n") == std::string::npos);
+
+  // The preview keeps any digit as its value.
+  const bool digits = lines.size() >= 3 && lines[2].size() >= static_cast<size_t>(kLayoutCellCount) &&
+                      lines[2].find_first_not_of("0123456789") >= static_cast<size_t>(kLayoutCellCount);
+  FillWithMark(previewGrid, -3);
+  std::memcpy(before, previewGrid, sizeof(BoardGrid));
+  bool shown = ReadLayoutPreview(layoutPath, previewGrid);
+  FUZZ_CHECK(shown == digits);
+  if (shown) {
+    CheckPreviewGrid(before, previewGrid, lines[2]);
+  } else {
+    FUZZ_CHECK(SameGrid(before, previewGrid));
+  }
+  FUZZ_CHECK(IsLayoutFileReadable(layoutPath) == usable);
 
   FillWithMark(previewGrid, -3);
   std::memcpy(before, previewGrid, sizeof(BoardGrid));

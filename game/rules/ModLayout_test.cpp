@@ -181,6 +181,48 @@ TEST_F(LayoutFolder, UnusableFilesFailAndLeaveTheBoardAlone) {
   }
 }
 
+// The preview keeps every digit as its value (only 1 is a tile); the game's
+// loader, and so the readability check, takes only 0 and 1. Both refuse
+// what is no digit, a short third line and fewer than three lines.
+TEST_F(LayoutFolder, ThePreviewKeepsEveryDigitAndTheLoaderOnlyZeroAndOne) {
+  std::string digits = Cells({{3, 3, 1}, {34, 3, 1}});
+  digits[CellIndex(5, 3, 1)] = '2';
+  digits[CellIndex(7, 9, 2)] = '9';
+  std::string blank = Cells({{3, 3, 1}});
+  blank[3399] = ' ';
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool preview;
+    bool readable;
+  } cases[] = {
+      {"zeros and ones", "Korvane 2.1\r\nD\r\n" + Cells({{3, 3, 1}}) + "\r\n", true, true},
+      {"other digits", "Korvane 2.1\r\nD\r\n" + digits + "\r\n", true, false},
+      {"a blank", "Korvane 2.1\r\nD\r\n" + blank + "\r\n", false, false},
+      {"short line 3", "Korvane 2.1\r\nD\r\n" + digits.substr(0, 3399) + "\r\n", false, false},
+      {"two lines", "Korvane 2.1\r\nD\r\n", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteLayout("Case.lay", c.bytes);
+    BoardGrid grid = {};
+    grid[5][3][1] = -5;
+    EXPECT_EQ(ReadLayoutPreview(LayoutPath("Case.lay"), grid), c.preview);
+    EXPECT_EQ(IsLayoutFileReadable(LayoutPath("Case.lay")), c.readable);
+    if (!c.preview) {
+      EXPECT_EQ(grid[5][3][1], -5) << "a refused file leaves the grid";
+    }
+  }
+  BoardGrid grid = {};
+  WriteLayout("Digits.lay", "Korvane 2.1\r\nD\r\n" + digits + "\r\n");
+  ASSERT_TRUE(ReadLayoutPreview(LayoutPath("Digits.lay"), grid));
+  EXPECT_EQ(grid[3][3][1], 1);
+  EXPECT_EQ(grid[5][3][1], 2);
+  EXPECT_EQ(grid[7][9][2], 9);
+  EXPECT_EQ(grid[34][3][1], 0) << "column 34 anchors no tile";
+  EXPECT_FALSE(IsLayoutFileReadable(LayoutPath("Missing.lay")));
+}
+
 TEST_F(LayoutFolder, FileNamesMatchWithoutRegardToCase) {
   WriteLayout("Memory Hard.lay", "Korvane 2.1\r\nD\r\n" + Cells({{3, 3, 1}, {5, 3, 1}}) + "\r\n");
   ASSERT_TRUE(LoadLayoutFile("memory hard.LAY"));

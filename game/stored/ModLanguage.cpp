@@ -46,6 +46,11 @@ std::string Message(int number) {
   return messageTable[static_cast<size_t>(number)];
 }
 
+std::string MessageOr(int number, const std::string& english) {
+  std::string text = Message(number);
+  return text.empty() ? english : text;
+}
+
 LanguageLine ParseLanguageLine(const std::string& line) {
   if (IsBlank(line) || line[0] == '#') return LanguageLine{};
   if (StartsWithNoCase(line, "MSGINFO")) return LanguageLine{LanguageLineKind::Message, {}, 0, Rest(line, 12)};

@@ -19,6 +19,9 @@ extern std::vector<std::string> messageTable;
 
 // Message k of the table, or "" when the table has none of that number.
 std::string Message(int number);
+// Message k, or the English text when the player's language file is older
+// than the message.
+std::string MessageOr(int number, const std::string& english);
 
 enum class LanguageLineKind {
   Ignored,         // comment or blank

@@ -87,6 +87,12 @@ void RestoreSnapshot(const BoardSnapshot& snapshot) {
   neededTiles = snapshot.needed;
 }
 
+// Message 21 with the file's name on a line of its own.
+std::string LayoutReadErrorText(const std::string& fileName) {
+  return MessageOr(21, "This layout file could not be read (it is missing or damaged) or holds no tile:") + "\r\n" +
+         fileName;
+}
+
 // Loads the current layout. One that is missing, broken or without a tile
 // gives way to the default layout for this run, its description and ranking
 // too, so that a themed edition is never left without a game; the stored
@@ -98,8 +104,8 @@ bool LoadCurrentLayout(const BoardSnapshot& snapshot) {
   RestoreSnapshot(snapshot);
   const ParameterRecord defaults = DefaultParameterRecord();
   bool fallBack = !plat::EqualsNoCase(parameters.layoutFile, defaults.layoutFile);
-  std::string text = "The layout \"" + parameters.layoutFile + "\" could not be read or holds no tile.";
-  if (fallBack) text += " The game deals the layout \"" + defaults.layoutName + "\" instead.";
+  std::string text = LayoutReadErrorText(parameters.layoutFile);
+  if (fallBack) text += "\r\n" + MessageOr(22, "The game deals this layout instead:") + "\r\n" + defaults.layoutName;
   plat::MsgBox(text, plat::vbExclamation, Message(7));
   if (!fallBack) return false;
   parameters.layoutFile = defaults.layoutFile;
@@ -108,12 +114,11 @@ bool LoadCurrentLayout(const BoardSnapshot& snapshot) {
 }
 
 // Reads a board that must load as it is (the memory game's); false, with the
-// board as in the snapshot and the deal error told, when it cannot.
+// board as in the snapshot and the file's name told, when it cannot.
 bool LoadBoardFile(const std::string& fileName, const BoardSnapshot& snapshot) {
   if (LoadLayoutFile(fileName) && tileCount > 0) return true;
   RestoreSnapshot(snapshot);
-  dealError = 1;
-  ShowDealError();
+  ShowLayoutReadError(fileName);
   return false;
 }
 
@@ -233,6 +238,10 @@ void InstallMainWindowHooks() {
 
 void ShowDealError() {
   plat::MsgBox(Message(dealError == 1 ? 11 : 12), plat::vbCritical, Message(7));
+}
+
+void ShowLayoutReadError(const std::string& fileName) {
+  plat::MsgBox(LayoutReadErrorText(fileName), plat::vbExclamation, Message(7));
 }
 
 // ---------------------------------------------------------------- load

@@ -70,8 +70,7 @@ void ShowDesignerMessage(int number, int icon) { plat::MsgBox(Message(number), i
 // file, so it may hold neither brackets nor line breaks.
 bool DescriptionAccepted(const std::string& description) {
   if (description.find_first_of("[]\r\n") == std::string::npos) return true;
-  std::string text = Message(18);
-  if (text.empty()) text = "The description may not contain the characters [ and ].";
+  std::string text = MessageOr(18, "The description may not contain the characters [ and ].");
   plat::MsgBox(text, plat::vbExclamation, Message(7));
   return false;
 }
@@ -80,14 +79,15 @@ std::string LayoutPath(const std::string& fileName) { return plat::ProgramPath("
 
 // The chooser finds a layout by its description and the hall of fame keeps
 // its ranking under it, so no other layout file may carry it already; the
-// file about to be written is not another one.
+// file about to be written is not another one, nor is the designer's work
+// file, which holds the last design played from it.
 bool DescriptionFree(const std::string& description, const std::string& fileName) {
   for (const std::string& file : plat::ListFiles(plat::ProgramPath("\\Layouts"), "*.lay")) {
     std::string other;
-    if (plat::EqualsNoCase(file, fileName) || !ReadLayoutDescription(LayoutPath(file), other)) continue;
+    if (plat::EqualsNoCase(file, fileName) || IsWorkLayout(file)) continue;
+    if (!ReadLayoutDescription(LayoutPath(file), other)) continue;
     if (!plat::EqualsNoCase(other, description)) continue;
-    std::string text = Message(20);
-    if (text.empty()) text = "Another layout already has this description.";
+    std::string text = MessageOr(20, "Another layout already has this description.");
     plat::MsgBox(text, plat::vbExclamation, Message(7));
     return false;
   }
@@ -97,8 +97,7 @@ bool DescriptionFree(const std::string& description, const std::string& fileName
 // Writes the design; a failure is told and nothing else changes.
 bool SaveDesign(const std::string& path, const std::string& description) {
   if (SaveLayoutFile(path, description)) return true;
-  std::string text = Message(19);
-  if (text.empty()) text = "The layout could not be saved.";
+  std::string text = MessageOr(19, "The layout could not be saved.");
   plat::MsgBox(text + "\r\n" + path, plat::vbExclamation, Message(7));
   return false;
 }
@@ -215,8 +214,7 @@ void FrmMain::EnterDesigner() {
   if (!txtDescLayout.Visible()) {
     // The current layout is edited; one that cannot be read is not.
     if (!LoadLayoutFile(parameters.layoutFile)) {
-      dealError = 1;
-      ShowDealError();
+      ShowLayoutReadError(parameters.layoutFile);
       return;
     }
     txtDescLayout.SetText(parameters.layoutName);

@@ -106,6 +106,50 @@ TEST_F(DesignerFlowTest, ANewDesignOpensEmptyWithItsMenusAndStatusLine) {
   EXPECT_EQ(boardGrid[10][5][1], 0);
 }
 
+// Each press comes after a designer tick, as the player's do: the stack
+// grows one layer a press up to layer 5, and a sixth press adds nothing.
+TEST_F(DesignerFlowTest, FivePressesOnOneCellStackFiveTilesAndASixthAddsNone) {
+  NewDesign();
+  for (int press = 1; press <= 6; ++press) {
+    SCOPED_TRACE(press);
+    PressCell(12, 8);
+    const int expected = std::min(press, 5);
+    EXPECT_EQ(tileCount, expected);
+    EXPECT_EQ(boardGrid[12][8][expected], 1);
+    EXPECT_EQ(frm->lblCountTiles.Caption(), std::to_string(expected));
+  }
+  EXPECT_EQ(boardGrid[12][8][6], 0);
+  EXPECT_EQ(frm->lblNeededTiles.Caption(), "3");
+  hl.Run(60);
+  EXPECT_EQ(designLayer, 6);
+}
+
+// A double click comes within one tick: its second press changes nothing.
+TEST_F(DesignerFlowTest, ADoubleClickBeforeTheNextTickPutsOrTakesOneTile) {
+  NewDesign();
+  auto doubleClick = [&](int button) {
+    hl.MoveOver(frm->PicMain, 12 * kCellWidth, 8 * kCellHeight);
+    hl.Run(50);
+    hl.ClickAt(frm->PicMain, 12 * kCellWidth, 8 * kCellHeight, button);
+    hl.Advance(5);
+    hl.ClickAt(frm->PicMain, 12 * kCellWidth, 8 * kCellHeight, button);
+    hl.Pump();
+  };
+  doubleClick(plat::vbLeftButton);
+  EXPECT_EQ(tileCount, 1);
+  EXPECT_EQ(boardGrid[12][8][1], 1);
+  EXPECT_EQ(boardGrid[12][8][2], 0);
+  EXPECT_EQ(frm->lblCountTiles.Caption(), "1");
+
+  PressCell(12, 8);
+  ASSERT_EQ(tileCount, 2);
+  doubleClick(plat::vbRightButton);
+  EXPECT_EQ(tileCount, 1);
+  EXPECT_EQ(boardGrid[12][8][2], 0);
+  EXPECT_EQ(boardGrid[12][8][1], 1);
+  EXPECT_EQ(frm->lblCountTiles.Caption(), "1");
+}
+
 TEST_F(DesignerFlowTest, PressesOutsideTheDesignerLeaveTheBoardAlone) {
   // The base edition opens in game mode 0 with no designer.
   ASSERT_EQ(gameMode, 0);
@@ -225,7 +269,8 @@ TEST_F(DesignerFlowTest, ALayoutThatCannotBeReadIsNotEdited) {
   hl.Script({Answer(plat::VK_RETURN)});
   frm->mnuMDessing_Click(2);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, Message(11));
+  EXPECT_EQ(boxes[0].text, Message(21) + "\r\nTraditional.lay");
+  EXPECT_EQ(boxes[0].title, Message(7));
   EXPECT_EQ(designerActive, kFalse);
   EXPECT_FALSE(frm->mnuDessingExit.Visible());
   // The game goes on on its board.
@@ -334,6 +379,27 @@ TEST_F(DesignerFlowTest, ASecondDesignSavedUnderTheSameDescriptionIsRefusedSoThe
   Exit(1, {SaveAs("First"), Answer(plat::VK_RETURN)});
   EXPECT_TRUE(Playing());
   EXPECT_EQ(Read("Layouts/First.lay"), LayoutFileText(boardGrid, "New Dessing"));
+}
+
+// "Jugar!!!" leaves the design in the work file under its description; the
+// work file is no other layout, so the design is then saved under it.
+TEST_F(DesignerFlowTest, ADesignPlayedFromTheWorkFileIsSavedUnderItsOwnDescription) {
+  NewDesign();
+  DrawRowOfEight();
+  frm->txtDescLayout.SetText("My row");
+  Exit(2, {Answer(plat::VK_RETURN)});
+  ASSERT_TRUE(Playing());
+  ASSERT_EQ(Read("Layouts/Temporary.lay"), LayoutFileText(boardGrid, "My row"));
+
+  frm->mnuMDessing_Click(2);
+  ASSERT_TRUE(Designing());
+  ASSERT_EQ(frm->txtDescLayout.Text(), "My row");
+  boxes.clear();
+  Exit(1, {SaveAs("My row")});
+  ASSERT_EQ(boxes.size(), 1u) << "only the save dialog, no refusal";
+  EXPECT_TRUE(Playing());
+  EXPECT_EQ(Read("Layouts/My row.lay"), LayoutFileText(boardGrid, "My row"));
+  EXPECT_EQ(parameters.layoutFile, "My row.lay");
 }
 
 TEST_F(DesignerFlowTest, SaveAsOntoAnExistingFileAsksAndReplacesItOnlyWhenTold) {

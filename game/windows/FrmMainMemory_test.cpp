@@ -3,6 +3,7 @@
 // board picture.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 #include "rules/ModGame.h"
@@ -398,8 +399,9 @@ TEST_F(MemoryGameTest, TheGamesTakeOverFromEachOther) {
   EXPECT_EQ(wins_, std::vector<std::string>{});
 }
 
-// A memory board that cannot be loaded or dealt shows the deal error; the
-// time attack that was running goes on untouched.
+// A memory board that cannot be read says so with its file's name, one that
+// reads but cannot be dealt shows the deal error; the time attack that was
+// running goes on untouched.
 TEST_F(MemoryGameTest, AFailedMemoryDealLeavesTheRunningGameUntouched) {
   FrmMain& frm = StartBaseEdition();
   frm.mnuMMemory.Click(2);  // decoys drawn, the memory level set
@@ -413,16 +415,33 @@ TEST_F(MemoryGameTest, AFailedMemoryDealLeavesTheRunningGameUntouched) {
   const int32_t clock = elapsedSeconds;
   const int areas = frm.imgTile.Count();
 
-  std::filesystem::remove(folder_.Path() / "Layouts" / "Memory easy.lay");
+  const std::filesystem::path easy = folder_.Path() / "Layouts" / "Memory easy.lay";
+  std::string easyBytes;
+  ASSERT_TRUE(plat::ReadFileBytes(easy.string(), easyBytes));
   folder_.WriteLayout("Memory Hard.lay", {{3, 3}, {5, 3}, {7, 3}});  // odd: cannot be dealt
-  for (int level : {0, 1, 2}) {
-    SCOPED_TRACE(level);
+  struct Case {
+    const char* what;
+    int level;
+    std::function<void()> damage;
+    std::string told;
+  };
+  const std::string unreadable = Message(21) + "\r\nMemory easy.lay";
+  const Case cases[] = {
+      {"easy, cut short", 0, [&] { ASSERT_TRUE(plat::WriteFileAtomic(easy.string(), easyBytes.substr(0, 900))); },
+       unreadable},
+      {"easy, missing", 0, [&] { std::filesystem::remove(easy); }, unreadable},
+      {"hard, odd", 1, [] {}, Message(11)},
+      {"extreme, odd", 2, [] {}, Message(11)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.damage();
     SeenBox box;
     int boxes = 0;
     AnswerNextBox(box, boxes);
-    frm.mnuMMemory.Click(level);
+    frm.mnuMMemory.Click(c.level);
     EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(box.text, Message(11));
+    EXPECT_EQ(box.text, c.told);
     EXPECT_EQ(box.title, Message(7));
     EXPECT_TRUE(box.icon);
     EXPECT_EQ(gameMode, 1);

@@ -191,6 +191,30 @@ TEST_F(SettingsTest, ALanguageTranslatesTheWindowAtOnceButNotTheFolderItems) {
   EXPECT_EQ(parameters.language, "English");
 }
 
+// The check mark goes to the item whose name is the stored language exactly;
+// one stored in other letters finds its file, and so its texts, but checks
+// no item.
+TEST_F(SettingsTest, TheLanguageCheckMarkNeedsTheStoredNameInItsOwnLetters) {
+  struct Case {
+    const char* stored;
+    bool checked;
+  };
+  for (const Case& c : {Case{"Spanish", true}, Case{"spanish", false}, Case{"SPANISH", false}}) {
+    SCOPED_TRACE(c.stored);
+    frm->Unload();
+    hl_.Pump();
+    SetDefaultParameters();
+    parameters.language = c.stored;
+    ASSERT_TRUE(SaveParameters());
+    frm = &PrepareEdition(kBaseEdition);
+    frm->Show();
+    hl_.Pump();
+    EXPECT_EQ(frm->mnuGame.Caption(), "Juego");
+    const int spanish = ItemOf(frm->mnuMLanguageConfig, "Spanish");
+    EXPECT_EQ(CheckedItems(frm->mnuMLanguageConfig), c.checked ? std::vector<int>{spanish} : std::vector<int>{});
+  }
+}
+
 // A language file that names the folder items cannot change what the
 // settings store: always the file's own name.
 TEST_F(SettingsTest, AFolderItemStoresItsFileNameWhateverALanguageFileSays) {

@@ -675,6 +675,21 @@ TEST_F(MainWindowTest, MascotSleepsAfterTenSecondsAndWakesAtAClick) {
   EXPECT_TRUE(mascot() == firstSleep);
 }
 
+// A click in the middle of the idle period starts its ten seconds again:
+// clicked at 5 s, the mascot is still awake at 12 s and asleep by 15.5 s.
+TEST_F(MainWindowTest, AClickInTheMiddleOfTheIdlePeriodRestartsItsTenSeconds) {
+  FrmMain& frm = StartThemedEdition();
+  Tick(200);
+  auto mascot = [&] { return MascotShot(frm); };
+  const plat::Surface awake = mascot();
+  Tick(4800);
+  ClickTile(frm, dealtPairs.front().first);
+  Tick(7000);
+  EXPECT_TRUE(mascot() == awake) << "asleep 7 s after the click";
+  Tick(3500);
+  EXPECT_FALSE(mascot() == awake) << "still awake 10.5 s after the click";
+}
+
 TEST_F(MainWindowTest, ResumingATimeAttackRestartsItsBar) {
   FrmMain& frm = StartThemedEdition();
   frm.mnuMNewGame_Click(3);
@@ -807,17 +822,33 @@ TEST_F(MainWindowTest, MissingToolbarIconsJoinTheReportOfMissingPictures) {
 }
 
 // A stored layout that is missing, broken or empty gives way to the default
-// layout, with its description and ranking, and says so; message 11 is
-// only for a layout that cannot be dealt. The stored settings stay.
+// layout, with its description and ranking, and says so with the file's
+// name in the player's language; message 11 is only for a layout that
+// cannot be dealt. The stored settings stay.
 TEST_F(MainWindowTest, AStoredLayoutThatCannotBeReadGivesWayToTheDefault) {
   folder_.WriteLayout("Empty.lay", {});
   std::ofstream(folder_.Path() / "Layouts" / "Broken.lay") << "Korvane 2.1\r\nBroken\r\n0101\r\n";
-  for (const char* layout : {"Nowhere.lay", "Broken.lay", "Empty.lay"}) {
-    SCOPED_TRACE(layout);
+  struct Case {
+    const char* layout;
+    const char* language;
+    std::string told;
+  };
+  const std::string english = "This layout file could not be read (it is missing or damaged) or holds no tile:";
+  const Case cases[] = {
+      {"Nowhere.lay", "English", english + "\r\nNowhere.lay\r\nThe game deals this layout instead:\r\nTraditional"},
+      {"Broken.lay", "English", english + "\r\nBroken.lay\r\nThe game deals this layout instead:\r\nTraditional"},
+      {"Empty.lay", "English", english + "\r\nEmpty.lay\r\nThe game deals this layout instead:\r\nTraditional"},
+      {"Broken.lay", "Spanish",
+       "No se pudo leer este archivo de dise\xF1o (falta o est\xE1 da\xF1" "ado) o no tiene fichas:\r\nBroken.lay\r\n"
+       "El juego reparte en su lugar este dise\xF1o:\r\nTraditional"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.layout) + " in " + c.language);
     SelectEdition(0);
     SetDefaultParameters();
-    parameters.layoutFile = layout;
+    parameters.layoutFile = c.layout;
     parameters.layoutName = "Mine";
+    parameters.language = c.language;
     ASSERT_TRUE(SaveParameters());
     std::string storedBefore;
     ASSERT_TRUE(plat::ReadFileBytes(ParameterFilePath(), storedBefore));
@@ -825,9 +856,7 @@ TEST_F(MainWindowTest, AStoredLayoutThatCannotBeReadGivesWayToTheDefault) {
     FrmMain& frm = StartThemedEditionAnsweringABox(boxes);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, Message(7));
-    EXPECT_EQ(boxes[0].text, "The layout \"" + std::string(layout) +
-                                 "\" could not be read or holds no tile. The game deals the layout "
-                                 "\"Traditional\" instead.");
+    EXPECT_EQ(boxes[0].text, c.told);
     EXPECT_NE(boxes[0].text, Message(11));
     EXPECT_EQ(parameters.layoutFile, "Traditional.lay");
     EXPECT_EQ(parameters.layoutName, "Traditional");
@@ -851,7 +880,7 @@ TEST_F(MainWindowTest, AStoredLayoutThatCannotBeReadGivesWayToTheDefault) {
   std::vector<SeenBox> boxes;
   FrmMain& frm = StartThemedEditionAnsweringABox(boxes);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text, "The layout \"Traditional.lay\" could not be read or holds no tile.");
+  EXPECT_EQ(boxes[0].text, english + "\r\nTraditional.lay");
   EXPECT_EQ(tileCount, 0);
   EXPECT_FALSE(frm.tmrDoPlay.Enabled());
 }

@@ -75,8 +75,7 @@ bool SaveHallFame() {
 }
 
 void ReportHallFameWriteFailure() {
-  std::string text = Message(17);
-  if (text.empty()) text = "The hall of fame could not be saved: its file cannot be written.";
+  std::string text = MessageOr(17, "The hall of fame could not be saved: its file cannot be written.");
   plat::MsgBox(text, plat::vbExclamation, Message(7));
 }
 

@@ -30,10 +30,16 @@ void EnableGameTimers();
 // leaves the board, its counters and the game mode as they were: false.
 bool LoadAndDealCurrentLayout();
 // Loads a board of the Layouts folder that must load as it is (the memory
-// game's) and deals it for the game mode (2 memory). On failure it shows the
-// deal error and leaves the board, its counters and the game mode as they
-// were: false.
+// game's) and deals it for the game mode (2 memory). On failure it shows why
+// (the file's name when it cannot be read or holds no tile, else the deal
+// error) and leaves the board, its counters and the game mode as they were:
+// false.
 bool LoadAndDealLayout(const std::string& fileName, int32_t mode);
 // The message box of a refused layout check or a failed deal: message 11
 // when the layout cannot be dealt (dealError 1), else message 12.
 void ShowDealError();
+// The message box of a layout file that cannot be read (missing, too short,
+// a character other than a digit where a cell should be) or holds no tile:
+// message 21 with the file's name. Message 11 stays for a layout that reads
+// but cannot be dealt.
+void ShowLayoutReadError(const std::string& fileName);

@@ -226,9 +226,9 @@ std::string frmLoadLays::FileWithDescription(const std::string& description) {
 void frmLoadLays::ShowLayoutPreview(const std::string& description) {
   std::string file = FileWithDescription(description);
   if (file.empty()) return;
-  int16_t tiles = 0;
+  previewFile = file;
   // A file that breaks the format shows as an empty board.
-  if (!ReadLayoutFile(File1.Path() + "/" + file, previewGrid, tiles, nullptr)) EmptyPreviewGrid();
+  if (!ReadLayoutPreview(File1.Path() + "/" + file, previewGrid)) EmptyPreviewGrid();
   DrawLayoutPreview();
   PicMainPrev.Refresh();
 }
@@ -260,6 +260,13 @@ void frmLoadLays::DrawLayoutPreview() {
   lblFreePrevTiles.SetCaption(std::to_string(previewFreeCount));
 }
 
+std::string frmLoadLays::ReadableSelectedFile() {
+  std::string file = FileWithDescription(lstDescriptionFile.Text());
+  if (!file.empty() && IsLayoutFileReadable(File1.Path() + "/" + file)) return file;
+  ShowLayoutReadError(file.empty() ? previewFile : file);
+  return {};
+}
+
 void frmLoadLays::FindLayoutFile(const std::string& description) {
   std::string file = FileWithDescription(description);
   if (file.empty()) return;
@@ -282,13 +289,12 @@ void frmLoadLays::chkPrevSelectBackGND_Click() {
 }
 
 // The design menu loads and deals the chosen file; only a deal that
-// succeeds changes the board, the hit areas and the stored settings.
+// succeeds changes the board, the hit areas and the stored settings. A file
+// that cannot be read or holds no tile is not played, and what ran goes on.
 void frmLoadLays::cmdPlayPrev_Click() {
-  if (previewTileCount == 0 || FileWithDescription(lstDescriptionFile.Text()).empty()) {
-    // A layout the preview found broken or empty, or a file changed or gone
-    // since the list was filled: nothing to play, and what ran goes on.
-    dealError = 1;
-    ShowDealError();
+  std::string file = ReadableSelectedFile();
+  if (!file.empty() && previewTileCount == 0) ShowLayoutReadError(file);
+  if (file.empty() || previewTileCount == 0) {
     cmdCancelPrev_Click();
     return;
   }
@@ -306,7 +312,13 @@ void frmLoadLays::TakePreviewAsBoard() {
   MainWindow().imgTile.UnloadAbove(0);
 }
 
+// A file that cannot be read is not edited: an empty design under its name
+// would replace it at the first save.
 void frmLoadLays::cmdEditPrev_Click() {
+  if (ReadableSelectedFile().empty()) {
+    cmdCancelPrev_Click();
+    return;
+  }
   FrmMain& frm = MainWindow();
   TakePreviewAsBoard();
   FindLayoutFile(lstDescriptionFile.Text());

@@ -43,6 +43,8 @@ class frmLoadLays : public plat::Form {
   // Tiles of the layout now previewed, and the free ones among them.
   int16_t previewTileCount = 0;
   int16_t previewFreeCount = 0;
+  // The file the preview was drawn from.
+  std::string previewFile;
 
   void Form_Load() override;
   void Form_Paint() override;
@@ -68,6 +70,10 @@ class frmLoadLays : public plat::Form {
   // The first file of the listing whose description is the given one (exact
   // comparison), or "" when none is.
   std::string FileWithDescription(const std::string& description);
+  // The file of the selected entry when it reads as a layout; "" after
+  // telling the player, with the file's name, that it does not (damaged, or
+  // gone since the list was filled).
+  std::string ReadableSelectedFile();
   void FillList();
   // Copies the previewed layout into the board and unloads the main
   // window's tile hit areas (edit).

@@ -276,9 +276,10 @@ TEST_F(ChooserTest, CancelResumesTheInterruptedGameAsItWas) {
   }
 }
 
+// Five tiles cannot be dealt in pairs (message 11); a listed file that is
+// gone by the time Play loads it, a damaged one and one without a tile say
+// so with the file's name.
 TEST_F(ChooserTest, APlayThatCannotBeDealtLeavesTheRunningGameAndTheSettingsAsTheyWere) {
-  // Five tiles cannot be dealt in pairs; a listed file that is gone by the
-  // time Play loads it cannot be read.
   PutLayout("Odd.lay", "AAA odd", {{3, 5, 1}, {5, 5, 1}, {7, 5, 1}, {9, 5, 1}, {11, 5, 1}});
   PutLayout("Gone.lay", "AAA gone", RowOfEight());
   ASSERT_TRUE(plat::WriteFileAtomic((path / "Layouts" / "Broken.lay").string(), "Korvane 2.1\r\nAAA broken\r\n0x\r\n"));
@@ -295,7 +296,16 @@ TEST_F(ChooserTest, APlayThatCannotBeDealtLeavesTheRunningGameAndTheSettingsAsTh
   const std::string code = tileCodeGrid[3][4][1];
   const int areas = frm.imgTile.Count();
 
-  for (const char* description : {"AAA odd", "AAA gone", "AAA broken", "AAA empty"}) {
+  struct Case {
+    const char* description;
+    std::string told;
+  };
+  const Case cases[] = {{"AAA odd", Message(11)},
+                        {"AAA gone", Message(21) + "\r\nGone.lay"},
+                        {"AAA broken", Message(21) + "\r\nBroken.lay"},
+                        {"AAA empty", Message(21) + "\r\nEmpty.lay"}};
+  for (const Case& c : cases) {
+    const char* description = c.description;
     SCOPED_TRACE(description);
     boxes.clear();
     hl.Script({[&] {
@@ -308,7 +318,7 @@ TEST_F(ChooserTest, APlayThatCannotBeDealtLeavesTheRunningGameAndTheSettingsAsTh
     frm.lblToolDessings_Click(0);
     EXPECT_EQ(hl.StepsLeft(), 0u);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, Message(11));
+    EXPECT_EQ(boxes[0].text, c.told);
     EXPECT_EQ(boxes[0].title, Message(7));
     EXPECT_EQ(parameters.layoutFile, "Traditional.lay");
     EXPECT_EQ(parameters.layoutName, "Traditional");
@@ -365,6 +375,75 @@ TEST_F(ChooserTest, EditAndNewHandTheBoardToTheDesignerAndCancelResumesTheDesign
   EXPECT_EQ(frm.lblCountTiles.Caption(), "0");
   EXPECT_EQ(frm.lblNeededTiles.Caption(), "4");
   EXPECT_TRUE(frm.tmrDoDessing.Enabled());
+}
+
+// Edit on a file that cannot be read is refused with its name: an empty
+// design under that name would replace the player's file at the first
+// "Guardar". The game that ran goes on and the file stays as it was.
+TEST_F(ChooserTest, EditOnALayoutThatCannotBeReadIsRefusedAndTheFileStays) {
+  const std::string damaged = "Korvane 2.1\r\nAAA damaged\r\n0110\r\n";
+  ASSERT_TRUE(plat::WriteFileAtomic((path / "Layouts" / "Damaged.lay").string(), damaged));
+  FrmMain& frm = StartEdition(kBaseEdition);
+  frm.mnuMNewGame_Click(2);
+  ASSERT_EQ(tileCount, 144);
+  boxes.clear();
+  hl.Script({[&] {
+               frmLoadLays& window = LoadLaysWindow();
+               window.lstDescriptionFile.SetListIndex(IndexOf(window.lstDescriptionFile, "AAA damaged"));
+               hl.Click(window.cmdEditPrev);
+             },
+             Answer(plat::VK_RETURN)});
+  frm.lblToolDessings_Click(0);
+  EXPECT_EQ(hl.StepsLeft(), 0u);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, Message(21) + "\r\nDamaged.lay");
+  EXPECT_EQ(layoutChoice, 3);
+  EXPECT_EQ(designerActive, kFalse);
+  EXPECT_FALSE(frm.mnuDessingExit.Visible());
+  EXPECT_FALSE(frm.txtDescLayout.Visible());
+  EXPECT_EQ(parameters.layoutFile, "Traditional.lay");
+  EXPECT_EQ(tileCount, 144);
+  EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+  EXPECT_EQ(Read("Layouts/Damaged.lay"), damaged);
+}
+
+// Only cells holding 1 are tiles of the preview; any other digit is kept in
+// the preview's grid but neither drawn nor counted. Play refuses such a
+// file, which the game cannot load, with its name.
+TEST_F(ChooserTest, ThePreviewDrawsAndCountsOnlyTheOnesAndKeepsOtherDigits) {
+  std::string cells(kLayoutCellCount, '0');
+  auto at = [](int c, int r, int l) { return (l - 1) * 680 + (r - 1) * 34 + c - 1; };
+  for (int c = 3; c <= 9; c += 2) cells[at(c, 5, 1)] = '1';
+  cells[at(20, 10, 1)] = '2';
+  cells[at(22, 10, 1)] = '7';
+  ASSERT_TRUE(plat::WriteFileAtomic((path / "Layouts" / "Digits.lay").string(),
+                                    "Korvane 2.1\r\nAAA digits\r\n" + cells + "\r\n"));
+  FrmMain& frm = StartEdition(kBaseEdition);
+  frmLoadLays& window = LoadLaysWindow();
+  window.Show();
+  hl.Pump();
+  ASSERT_EQ(window.lstDescriptionFile.List(0), "AAA digits");
+  EXPECT_EQ(window.lblNumPrevTiles.Caption(), "4");
+  EXPECT_EQ(window.lblFreePrevTiles.Caption(), "2");
+  EXPECT_EQ(previewGrid[20][10][1], 2);
+  EXPECT_EQ(previewGrid[22][10][1], 7);
+  EXPECT_EQ(previewGrid[3][5][1], 1);
+  // A miniature stands where the ones are, none where the other digits are.
+  plat::Picture background = plat::LoadPictureFile(plat::ProgramPath("\\BackGrounds\\PREVClassic.jpg"));
+  ASSERT_TRUE(background);
+  plat::POINT one = PreviewFaceCorner(3, 5, 1);
+  plat::POINT two = PreviewFaceCorner(20, 10, 1);
+  EXPECT_NE(window.PicMainPrev.Canvas().At(one.x + 5, one.y + 5), background->At(one.x + 5, one.y + 5));
+  EXPECT_EQ(window.PicMainPrev.Canvas().At(two.x + 5, two.y + 5), background->At(two.x + 5, two.y + 5));
+  window.cmdCancelPrev_Click();
+
+  boxes.clear();
+  hl.Script({[&] { hl.Click(LoadLaysWindow().cmdPlayPrev); }, Answer(plat::VK_RETURN)});
+  frm.lblToolDessings_Click(0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, Message(21) + "\r\nDigits.lay");
+  EXPECT_EQ(parameters.layoutFile, "Traditional.lay");
+  EXPECT_EQ(layoutChoice, 3);
 }
 
 }  // namespace

@@ -41,6 +41,33 @@ TEST_F(PrevHallFameTest, ATimeThatEntersLeadsToTheNameEntryAndTheSave) {
   EXPECT_EQ(HallFameText(), SectionText("Traditional", {"Eve@700#0*25/12/2006", "Anna@754#0*01/01/2006"}));
 }
 
+// Each hint has already put its 30 seconds on the clock: the congratulation
+// shows the clock's time as it is, and the entry keeps the hints' part as
+// its malus, counted once.
+TEST_F(PrevHallFameTest, WithHintsUsedTheTimeIsTheClocksAndTheMalusIsKeptApart) {
+  PutHallFame(SectionText("Traditional", {"Anna@754#0*01/01/2006"}));
+  elapsedSeconds = 700;
+  hintsUsed = 2;
+  std::string time, rowTime, rowMalus;
+  hl.Script({[&] {
+               time = PrevHallFameWindow().lblprevHFtime.Caption();
+               hl.Click(PrevHallFameWindow().cmdprevHFAction);
+             },
+             [&] {
+               frmHallFame& entry = HallFameWindow();
+               rowTime = entry.lblHFTime(entry.newRecordPos).Caption();
+               rowMalus = entry.lblHFMalus(entry.newRecordPos).Caption();
+               hl.Type("Eve");
+               hl.Key(plat::VK_RETURN);
+             }});
+  ShowGameWonWindows("");
+  EXPECT_EQ(hl.StepsLeft(), 0u);
+  EXPECT_EQ(time, "11:40");
+  EXPECT_EQ(rowTime, "11:40");
+  EXPECT_EQ(rowMalus, "01:00");
+  EXPECT_EQ(HallFameText(), SectionText("Traditional", {"Eve@700#60*25/12/2006", "Anna@754#0*01/01/2006"}));
+}
+
 TEST_F(PrevHallFameTest, ATimeThatDoesNotEnterOnlyCloses) {
   std::vector<std::string> ten;
   for (int i = 1; i <= 10; ++i) ten.push_back("P" + std::to_string(i) + "@" + std::to_string(60 * i) + "#0*d");
