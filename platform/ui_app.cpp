@@ -221,6 +221,7 @@ std::vector<DesktopWindow> App::ComposeDesktopWindows() {
     w.centred = f->Centered();
     w.modal = f->IsModal();
     if (w.modal) w.owner = FormBelow(forms_, f);
+    OfferOf(f, w);
     Surface* view = EntryOf(views_, f);
     if (!view) {
       views_.emplace_back(f, Surface());
@@ -281,6 +282,21 @@ std::vector<DesktopWindow> App::ComposeDesktopWindows() {
   damage_.clear();
   damageAll_ = false;
   return out;
+}
+
+// The window manager offers what works on the form: the close of a form
+// that a close request reaches, the buttons of its control box.
+void App::OfferOf(Form* form, DesktopWindow& w) const {
+  w.movable = form->Movable();
+  w.closable = OffersClose(form);
+  w.minimisable = form->ControlBox() && form->MinButton();
+  w.maximisable = form->ControlBox() && form->MaxButton();
+  w.dialog = w.modal && w.owner && form != quitForm_;
+}
+
+bool App::OffersClose(Form* form) const {
+  if (quitHandler_ && form == quitForm_) return true;
+  return form->HasCloseBox() && FindMenuItem(GetSystemMenu(form, false), SC_CLOSE, MF_BYCOMMAND);
 }
 
 Form* App::ActiveForm() const {
@@ -540,12 +556,12 @@ bool App::TakesInput(Form* form) const { return FormTakesInput(forms_, modal_, f
 
 void App::RequestClose(Form* form) {
   if (!form->IsVisible() || !TakesInput(form)) return;
+  if (!OffersClose(form)) return;
   if (quitHandler_ && form == quitForm_) {
     quitHandler_();
     return;
   }
-  if (form->HasCloseBox() && FindMenuItem(GetSystemMenu(form, false), SC_CLOSE, MF_BYCOMMAND))
-    SendMessage(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+  SendMessage(form, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 void App::RouteMouse(const InputEvent& event) {

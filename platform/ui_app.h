@@ -96,6 +96,13 @@ struct DesktopWindow {
   bool inTaskbar = true;
   bool centred = false;      // on the usable area of the display, else at content
   bool modal = false;
+  // What the window manager may offer (a form's own properties): dragging,
+  // closing (a request that does something), minimising, maximising.
+  bool movable = true;
+  bool closable = true;
+  bool minimisable = false;
+  bool maximisable = false;
+  bool dialog = false;       // a modal window above its owner
   const Surface* pixels = nullptr;  // the content at 1:1
   std::vector<RECT> damage;  // what changed, in content pixels; empty: nothing
 };
@@ -282,6 +289,8 @@ class App {
   void PresentIfDirty();
   void RunPosted();
   bool TakesInput(Form* form) const;
+  void OfferOf(Form* form, DesktopWindow& w) const;
+  bool OffersClose(Form* form) const;
   void DamageDrawnImages();
 
   std::unique_ptr<Backend> backend_;

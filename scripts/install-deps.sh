@@ -10,6 +10,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev freepats
   libfreetype-dev fonts-liberation fonts-dejavu-core
   libstb-dev libgif-dev
+  # The window manager's hints of each window (platform/wm_hints.cpp).
+  libx11-dev
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(

@@ -34,6 +34,7 @@ frmChangeVideo::frmChangeVideo() {
   SetCaption("KorvaneFX Video");
   SetBorderStyle(plat::BorderStyle::FixedSingle);
   SetControlBox(false);
+  SetMovable(false);
   SetShowInTaskbar(false);
   SetSizeTwips(4680, 2385);
   SetCentered(true);
