@@ -372,8 +372,9 @@ void App::ClosePopup() {
   if (popup_) {
     Form* owner = popup_->Owner();
     // The owner's menu bar showed the menu open: it is drawn again closed.
-    if (owner && owner->openMenu) Invalidate();
+    if (owner && (owner->openMenu || owner->keyMenu)) Invalidate();
     if (owner) owner->openMenu = nullptr;
+    if (owner) owner->keyMenu = nullptr;
     closedPopups_.push_back(std::move(popup_));
   }
   dirty_ = true;
@@ -569,13 +570,15 @@ void App::RouteMouse(const InputEvent& event) {
     cursor_ = POINT{event.x, event.y};
     cursorForm_ = event.form;
   }
+  if (event.kind == InputKind::MouseDown) altAlone_ = false;
   POINT p{event.x, event.y};
   if (event.kind == InputKind::Wheel) p = cursor_;
   if (popup_) {
     if (popup_->OnMouse(event)) return;
     if (event.kind == InputKind::MouseDown) {
+      bool taken = popup_->TakesClosingPress();
       ClosePopup();
-      return;  // a click outside an open menu only closes it
+      if (taken) return;  // a click outside an open menu only closes it
     }
   }
 
@@ -699,7 +702,30 @@ static Control* LiveFocus(Form* f) {
   return (c && c->IsLive()) ? c : nullptr;
 }
 
+// F10, or Alt pressed and let go alone, selects the first item of the
+// active window's menu bar, or leaves the menu that is open.
+bool App::MenuKey(const InputEvent& event) {
+  bool f10 = event.kind == InputKind::KeyDown && event.key == VK_F1 + 9;
+  if (event.kind == InputKind::KeyDown) altAlone_ = event.key == VK_MENU;
+  bool altLetGo = event.kind == InputKind::KeyUp && event.key == VK_MENU && altAlone_;
+  if (event.kind == InputKind::KeyUp && event.key == VK_MENU) altAlone_ = false;
+  if (!f10 && !altLetGo) return false;
+  if (popup_) {
+    ClosePopup();
+    return true;
+  }
+  Form* f = ActiveForm();
+  if (!f || !f->HasMenuBar()) return false;
+  for (MenuItem* item : f->MenuBar().ShownItems()) {
+    if (!item->Enabled()) continue;
+    SelectMenuBarItem(f, item);
+    return true;
+  }
+  return false;
+}
+
 void App::RouteKey(const InputEvent& event) {
+  if (MenuKey(event)) return;
   if (popup_) {
     popup_->OnKey(event);
     return;

@@ -606,6 +606,73 @@ TEST(UiDesktopWindows, CloseRequestsGoToEachWindowsOwnClosePath) {
   EXPECT_EQ(MsgBox("Really?", vbYesNo, "Quit?"), vbYes);
 }
 
+// The desktop window of a form as the loop hands it to the presenter.
+DesktopWindow WindowOf(Form& form) {
+  for (DesktopWindow& w : App::Get().ComposeDesktopWindows()) {
+    if (w.form == &form) return w;
+  }
+  ADD_FAILURE() << form.Caption() << " has no desktop window";
+  return DesktopWindow();
+}
+
+TEST(UiDesktopWindows, EachWindowOffersTheWindowManagerWhatItsFormHas) {
+  Headless hl;
+  FrmDeskMain main;
+  main.SetMovable(false);
+  RemoveMenu(GetSystemMenu(&main, false), SC_CLOSE, MF_BYCOMMAND);
+  App::Get().SetQuitHandler([] {}, &main);
+  main.Show();
+  // The main window closes through its exit although Close left its menu.
+  DesktopWindow w = WindowOf(main);
+  EXPECT_FALSE(w.movable);
+  EXPECT_TRUE(w.closable);
+  EXPECT_FALSE(w.minimisable);
+  EXPECT_FALSE(w.maximisable);
+  EXPECT_FALSE(w.dialog);
+
+  struct Case {
+    const char* caption;
+    bool controlBox, movable, minButton, maxButton;
+    bool closable, minimisable, maximisable;
+  };
+  const Case cases[] = {
+      {"no control box, fixed", false, false, false, false, false, false, false},
+      {"control box, movable", true, true, false, false, true, false, false},
+      {"buttons without a control box", false, true, true, true, false, false, false},
+      {"buttons with a control box", true, true, true, true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    Form dialog;
+    dialog.SetCaption(c.caption);
+    dialog.SetControlBox(c.controlBox);
+    dialog.SetMovable(c.movable);
+    dialog.SetMinButton(c.minButton);
+    dialog.SetMaxButton(c.maxButton);
+    hl.Script({[&] {
+      DesktopWindow d = WindowOf(dialog);
+      EXPECT_EQ(d.movable, c.movable) << c.caption;
+      EXPECT_EQ(d.closable, c.closable) << c.caption;
+      EXPECT_EQ(d.minimisable, c.minimisable) << c.caption;
+      EXPECT_EQ(d.maximisable, c.maximisable) << c.caption;
+      EXPECT_TRUE(d.dialog) << c.caption;
+      EXPECT_EQ(d.owner, &main) << c.caption;
+      dialog.Unload();
+    }});
+    dialog.ShowModal();
+  }
+  // A message box closes with OK or Cancel; a Yes/No box has no close.
+  hl.Script({[&] {
+    EXPECT_TRUE(WindowOf(*App::Get().ActiveForm()).closable);
+    hl.Key(VK_RETURN);
+  }});
+  MsgBox("Saved", vbOKOnly);
+  hl.Script({[&] {
+    EXPECT_FALSE(WindowOf(*App::Get().ActiveForm()).closable);
+    hl.Key(VK_RETURN);
+  }});
+  MsgBox("Really?", vbYesNo);
+}
+
 // The main window with a Game menu of two items.
 class FrmDeskMenus : public FrmDeskMain {
  public:

@@ -597,6 +597,7 @@ class Form {
   std::map<std::string, intptr_t> props;
   MenuItem* openMenu = nullptr;  // bar item whose drop-down is open
   MenuItem* hotMenu = nullptr;   // bar item under the pointer
+  MenuItem* keyMenu = nullptr;   // bar item selected from the keyboard, closed
   mutable int menuBarRows_ = 1;  // set by the bar's layout
   void SetHotMenu(MenuItem* item);
   // What GetClassName reports for the window.
