@@ -216,8 +216,18 @@ class SdlBackend : public Backend {
     return windows_.empty() ? 0 : std::max(0, SDL_GetWindowDisplayIndex(windows_.front().window));
   }
 
+  // A window not made yet goes on its owner's display: a dialog centres
+  // on the work area of the monitor its owner is on.
+  int DisplayOf(const NativeWindow& n) const {
+    if (n.window) return std::max(0, SDL_GetWindowDisplayIndex(n.window));
+    for (const NativeWindow& o : windows_) {
+      if (o.form == n.owner && n.owner) return std::max(0, SDL_GetWindowDisplayIndex(o.window));
+    }
+    return Display();
+  }
+
   RECT Usable(const NativeWindow& n) const {
-    int display = n.window ? std::max(0, SDL_GetWindowDisplayIndex(n.window)) : Display();
+    int display = DisplayOf(n);
     SDL_Rect r{0, 0, 1024, 768};
     if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) SDL_GetDisplayBounds(display, &r);
     return RECT{r.x, r.y, r.x + r.w, r.y + r.h};
