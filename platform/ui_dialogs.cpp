@@ -208,7 +208,7 @@ class SaveDialogForm : public Form {
     lblSaveIn.SetCaption("Save &in:");
     lblFolder.Move(70, 10, w - 78, 16);
     lblFolder.SetUseMnemonic(false);
-    lblFolder.SetCaption(folder_);
+    lblFolder.SetCaption(PathForDisplay(folder_));
     fileList.Move(8, 30, w - 16, 126);
     fileList.SetPattern(filters_[0].pattern);
     fileList.SetPath(folder_);

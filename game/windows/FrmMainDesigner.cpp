@@ -99,7 +99,7 @@ bool SaveDesign(const std::string& path, const std::string& description) {
   if (SaveLayoutFile(path, description)) return true;
   std::string text = Message(19);
   if (text.empty()) text = "The layout could not be saved.";
-  plat::MsgBox(text + "\r\n" + path, plat::vbExclamation, Message(7));
+  plat::MsgBox(text + "\r\n" + plat::PathForDisplay(path), plat::vbExclamation, Message(7));
   return false;
 }
 
