@@ -539,6 +539,8 @@ void App::ProcessInput(const InputEvent& event) {
       RouteKey(event);
       break;
     case InputKind::Activate:
+      // Alt held while the desktop switched windows (Alt+Tab) is no Alt alone.
+      altAlone_ = false;
       if (event.form && event.form->IsVisible() && TakesInput(event.form)) BringToTop(event.form);
       break;
     case InputKind::Quit:

@@ -456,9 +456,16 @@ TEST(UiMenuKeys, F10OrAltAloneSelectsTheFirstBarItemAndDownOpensIt) {
   EXPECT_EQ(App::Get().ActivePopup(), nullptr);
   EXPECT_EQ(frm.openMenu, nullptr);
 
-  // Alt held with another key, or a press while it is held, is no Alt alone.
+  // Alt held with another key, a press, or a switch of windows (Alt+Tab)
+  // while it is held, is no Alt alone.
   hl.Send(KeyEvent(InputKind::KeyDown, VK_MENU));
   hl.Key('X');
+  hl.Send(KeyEvent(InputKind::KeyUp, VK_MENU));
+  hl.Send(KeyEvent(InputKind::KeyDown, VK_MENU));
+  InputEvent activate;
+  activate.kind = InputKind::Activate;
+  activate.form = &frm;
+  hl.Send(activate);
   hl.Send(KeyEvent(InputKind::KeyUp, VK_MENU));
   hl.Send(KeyEvent(InputKind::KeyDown, VK_MENU));
   hl.ClickAt(game.right + 150, game.bottom + 100);
