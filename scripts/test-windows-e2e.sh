@@ -5,8 +5,9 @@
 # window, the layout chooser, the tile-set viewer, the about window and a
 # message box) is read with xprop: its Motif functions and decorations, its
 # type and owner, and what openbox then allows (no move on a window that
-# cannot be moved, no resize or maximise anywhere). The about window's frame
-# is centred on the screen's work area.
+# cannot be moved, no resize or maximise anywhere). Openbox keeps a close on
+# every framed window: on the chooser, which has no control box, it does
+# nothing. The about window's frame is centred on the screen's work area.
 #
 # Usage: scripts/test-windows-e2e.sh [build folder]   (default: $KORVANE_BUILD_DIR, else build)
 # Skips (exit 0) when xvfb-run, xdotool, xprop, xwininfo or openbox are missing.
@@ -27,13 +28,17 @@ rows="$work/rows.txt"
 : >"$rows"
 fail() { echo "test-windows-e2e: $*" >&2; exit 1; }
 
-# A visible window of the program that is none of the ids given.
+# A visible window of the program that is none of the ids given and no
+# drop-down menu that is closing.
 new_window() {
   local pid=$1 id
   shift
   for _ in $(seq 1 100); do
     for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
-      case " $* " in *" $id "*) ;; *) echo "$id"; return 0 ;; esac
+      case " $* " in *" $id "*) continue ;; esac
+      xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q POPUP_MENU && continue
+      echo "$id"
+      return 0
     done
     sleep 0.1
   done
@@ -85,6 +90,13 @@ xdotool mousemove $(( x + 380 * w / 1018 )) $(( y + 12 * h / 743 )) click 1
 chooser=$(wait_for_window_named 'Choose a layout') || fail "no chooser"
 record "layout chooser" "$chooser"
 import -window root "$shots/windows-chooser.png"
+# Openbox still offers a close on it: the request does nothing there.
+xdotool windowactivate --sync "$chooser" 2>/dev/null || true
+xdotool key --clearmodifiers alt+F4
+sleep 1
+shown=no
+xdotool search --onlyvisible --name '^Choose a layout$' >/dev/null 2>&1 && shown=yes
+echo "$shown" >"$work/chooser-after-close.txt"
 kill "$pid"
 
 # The base edition: its main window, and from its menus (by the keyboard)
@@ -163,5 +175,11 @@ for row in "${expected[@]}"; do
     status=1
   fi
 done
+after=$(cat "$work/chooser-after-close.txt")
+echo "layout chooser after the window manager's close: shown $after"
+if [ "$after" != yes ]; then
+  echo "test-windows-e2e: a close request closed the layout chooser, which has no control box" >&2
+  status=1
+fi
 echo "screenshots: $shots/windows-chooser.png $shots/windows-about.png $shots/windows-message.png"
 exit $status
