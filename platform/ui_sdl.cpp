@@ -221,7 +221,7 @@ class SdlBackend : public Backend {
   int DisplayOf(const NativeWindow& n) const {
     if (n.window) return std::max(0, SDL_GetWindowDisplayIndex(n.window));
     for (const NativeWindow& o : windows_) {
-      if (o.form == n.owner && n.owner) return std::max(0, SDL_GetWindowDisplayIndex(o.window));
+      if (n.owner && o.form == n.owner) return std::max(0, SDL_GetWindowDisplayIndex(o.window));
     }
     return Display();
   }
