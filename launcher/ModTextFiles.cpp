@@ -9,7 +9,7 @@
 std::string ReadTextFile(const std::string& path) {
   if (!TextFileExists(path)) {
     // The player is told the path as this system writes it.
-    plat::MsgBox("The file " + plat::ResolvePath(path) + " not found.  Check if the file is Currently exists.", plat::vbCritical,
+    plat::MsgBox("The file " + plat::PathForDisplay(plat::ResolvePath(path)) + " not found.  Check if the file is Currently exists.", plat::vbCritical,
                  "Sorry");
     return "";
   }

@@ -101,4 +101,26 @@ std::string Utf8ToCp1252(const std::string& text, char replacement) {
   return out;
 }
 
+bool IsUtf8(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    if (DecodeUtf8(text, i) < 0) return false;
+  }
+  return true;
+}
+
+bool Utf8ToCp1252Exactly(const std::string& text, std::string& out) {
+  std::string converted;
+  converted.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size()) {
+    long c = DecodeUtf8(text, i);
+    int b = c < 0 ? -1 : UnicodeToCp1252(static_cast<char32_t>(c));
+    if (b < 0) return false;
+    converted += static_cast<char>(b);
+  }
+  out = converted;
+  return true;
+}
+
 }  // namespace plat

@@ -15,5 +15,10 @@ std::string Cp1252ToUtf8(const std::string& text);
 // Code points outside the code page (and malformed UTF-8) become
 // the replacement byte.
 std::string Utf8ToCp1252(const std::string& text, char replacement = '?');
+// Well-formed UTF-8 (plain ASCII is).
+bool IsUtf8(const std::string& text);
+// False, with out left as it was, for malformed UTF-8 or a character the
+// code page cannot hold.
+bool Utf8ToCp1252Exactly(const std::string& text, std::string& out);
 
 }  // namespace plat

@@ -40,4 +40,30 @@ TEST(Cp1252, ConvertsToAndFromUtf8) {
   EXPECT_EQ(Cp1252ToUtf8(""), "");
 }
 
+TEST(Cp1252, ExactConversionRefusesWhatTheCodePageCannotHold) {
+  struct Case {
+    const char* utf8;
+    bool utf8Valid;
+    bool fits;
+    const char* cp1252;
+  } cases[] = {
+      {"Espa\xC3\xB1" "a", true, true, "Espa\xF1" "a"},          // n tilde
+      {"Oc\xC3\xA9" "an", true, true, "Oc\xE9" "an"},              // e acute
+      {"M\xC3\xBC" "ller", true, true, "M\xFC" "ller"},            // u diaeresis
+      {"Stra\xC3\x9F" "e", true, true, "Stra\xDF" "e"},            // sharp s
+      {"\xC5\x92" "uvre \xE2\x82\xAC", true, true, "\x8C" "uvre \x80"},  // OE, euro
+      {"plain", true, true, "plain"},
+      {"\xE6\x97\xA5\xE6\x9C\xAC", true, false, ""},               // outside the code page
+      {"caf\xC4\x81", true, false, ""},                            // a macron
+      {"canci\xF3n", false, false, ""},                            // code page bytes, not UTF-8
+      {"\xC3", false, false, ""},                                  // cut short
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IsUtf8(c.utf8), c.utf8Valid) << c.utf8;
+    std::string out = "untouched";
+    EXPECT_EQ(Utf8ToCp1252Exactly(c.utf8, out), c.fits) << c.utf8;
+    EXPECT_EQ(out, c.fits ? std::string(c.cp1252) : std::string("untouched")) << c.utf8;
+  }
+}
+
 }  // namespace

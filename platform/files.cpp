@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/cp1252.h"
+
 namespace plat {
 namespace {
 
@@ -57,12 +59,35 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
+// Names are code page 1252 inside the game and UTF-8 on disk. A name that
+// is UTF-8 already (a path this layer gave out, the program's own folder)
+// stays as it is.
+std::string DiskName(const std::string& name) { return IsUtf8(name) ? name : Cp1252ToUtf8(name); }
+
+// The game's name of a folder entry; false for a UTF-8 name with a
+// character the code page cannot hold. An entry that is not UTF-8 was
+// written in the code page and keeps its bytes.
+bool GameName(const std::string& entry, std::string& name) {
+  if (!IsUtf8(entry)) {
+    name = entry;
+    return true;
+  }
+  return Utf8ToCp1252Exactly(entry, name);
+}
+
+// An entry and a disk name, compared as the game reads them.
+bool SameNameNoCase(const std::string& entry, const std::string& diskName) {
+  std::string a, b;
+  if (GameName(entry, a) && Utf8ToCp1252Exactly(diskName, b)) return EqualsNoCase(a, b);
+  return EqualsNoCase(entry, diskName);
+}
+
 std::string MatchInFolder(const std::string& folder, const std::string& name) {
   DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
   if (!dir) return name;
   std::string found = name;
   while (dirent* e = readdir(dir)) {
-    if (EqualsNoCase(e->d_name, name)) {
+    if (SameNameNoCase(e->d_name, name)) {
       found = e->d_name;
       break;
     }
@@ -102,7 +127,7 @@ std::string ResolvePath(const std::string& path) {
   while (pos <= p.size()) {
     size_t next = p.find('/', pos);
     if (next == std::string::npos) next = p.size();
-    std::string part = p.substr(pos, next - pos);
+    std::string part = DiskName(p.substr(pos, next - pos));
     pos = next + 1;
     if (part.empty()) {
       if (next == p.size()) break;
@@ -238,6 +263,21 @@ size_t MaxFileNameLength(const std::string& folder) {
   return longest > 0 ? static_cast<size_t>(longest) : NAME_MAX;
 }
 
+// Component by component: a path may join the program's folder (UTF-8)
+// and a name the player typed (code page 1252).
+std::string PathForDisplay(const std::string& path) {
+  std::string out;
+  size_t start = 0;
+  for (;;) {
+    size_t slash = path.find('/', start);
+    std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    out += IsUtf8(part) ? Utf8ToCp1252(part) : part;
+    if (slash == std::string::npos) return out;
+    out += '/';
+    start = slash + 1;
+  }
+}
+
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
   size_t p = 0, n = 0, starP = std::string::npos, starN = 0;
   while (n < name.size()) {
@@ -271,7 +311,9 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
     if (name.empty() || name[0] == '.') continue;  // hidden: temporaries of saves, "." and ".."
     struct stat st;
     if (stat((real + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (WildcardMatch(pattern, name)) names.push_back(name);
+    std::string gameName;
+    if (!GameName(name, gameName)) continue;  // no menu or list could show it
+    if (WildcardMatch(pattern, gameName)) names.push_back(gameName);
   }
   closedir(dir);
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {

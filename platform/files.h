@@ -17,8 +17,13 @@ void SetProgramFolder(const std::string& folder);
 
 // Maps "\" to "/" and resolves every component that does not exist as
 // written against the entries of its folder without regard to case.
-// Components that match nothing are kept as written.
+// Components that match nothing are kept as written. The result is the
+// system's path: names in code page 1252 become UTF-8, the names of the
+// disk; one already UTF-8 stays as it is, so a resolved path resolves to
+// itself.
 std::string ResolvePath(const std::string& path);
+// A system path as the game shows it: UTF-8 names in code page 1252.
+std::string PathForDisplay(const std::string& path);
 // ProgramFolder() + relative, resolved ("\Layouts\Traditional.lay").
 std::string ProgramPath(const std::string& relative);
 
@@ -49,8 +54,10 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 size_t MaxFileNameLength(const std::string& folder);
 
 // Plain file names in folder matching a pattern such as "*.txt" or "*.*"
-// ("*" and "?" wildcards, case-insensitive), sorted without regard to case.
-// Hidden names (a leading ".") are left out: a save's temporary is one.
+// ("*" and "?" wildcards, case-insensitive), sorted without regard to case,
+// in code page 1252. Hidden names (a leading ".") are left out: a save's
+// temporary is one; so is a name with a character the code page cannot
+// hold, which the game could neither show nor open.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern);
 bool WildcardMatch(const std::string& pattern, const std::string& name);
 

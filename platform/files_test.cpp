@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -37,6 +40,53 @@ TEST_F(FilesTest, ListsByPatternSortedWithoutCase) {
   EXPECT_EQ(jpgs[0], "Classic.jpg");
   EXPECT_EQ(jpgs[1], "PREVClassic.jpg");
   EXPECT_EQ(plat::ListFiles(dir + "/Backgrounds", "*.*").size(), 3u);
+}
+
+// Names on disk are UTF-8, the game's code page 1252: each name of the
+// table lists, opens and is saved under the other form.
+TEST_F(FilesTest, NamesAreCodePage1252InsideAndUtf8OnDisk) {
+  struct Case {
+    const char* disk;
+    const char* game;  // nullptr: left out of the listing
+  } cases[] = {
+      {"Espa\xC3\xB1" "a.mid", "Espa\xF1" "a.mid"},
+      {"Oc\xC3\xA9" "an.mid", "Oc\xE9" "an.mid"},
+      {"M\xC3\xBC" "ller.mid", "M\xFC" "ller.mid"},
+      {"Stra\xC3\x9F" "e.mid", "Stra\xDF" "e.mid"},
+      {"\xE6\x97\xA5\xE6\x9C\xAC.mid", nullptr},
+      // Written in the code page by an older build: kept as its bytes.
+      {"Vieja\xF1.mid", "Vieja\xF1.mid"},
+  };
+  mkdir((dir + "/Musics").c_str(), 0755);
+  for (const Case& c : cases) std::ofstream(dir + "/Musics/" + c.disk) << c.disk;
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    if (c.game) expected.push_back(c.game);
+  }
+  std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+    return plat::ToUpperCp1252(a) < plat::ToUpperCp1252(b);
+  });
+  EXPECT_EQ(plat::ListFiles(dir + "\\Musics", "*.mid"), expected);
+  for (const Case& c : cases) {
+    if (!c.game) continue;
+    std::string bytes;
+    // As the game names it, in any letter case, and resolved twice.
+    std::string path = dir + "\\Musics\\" + c.game;
+    EXPECT_TRUE(plat::ReadFileBytes(path, bytes)) << c.disk;
+    EXPECT_EQ(bytes, c.disk);
+    EXPECT_TRUE(plat::FileExists(plat::ToUpperCp1252(path))) << c.disk;
+    EXPECT_EQ(plat::ResolvePath(path), dir + "/Musics/" + c.disk);
+    EXPECT_EQ(plat::ResolvePath(plat::ResolvePath(path)), dir + "/Musics/" + c.disk);
+  }
+  // A new file gets the UTF-8 name, and shows as it was typed.
+  std::string typed = dir + "\\Layouts\\Dise\xF1o nuevo.lay";
+  mkdir((dir + "/Layouts").c_str(), 0755);
+  ASSERT_TRUE(plat::WriteFileAtomic(typed, "design"));
+  EXPECT_TRUE(std::filesystem::exists(dir + "/Layouts/Dise\xC3\xB1o nuevo.lay"));
+  EXPECT_EQ(plat::ListFiles(dir + "/Layouts", "*.lay"), std::vector<std::string>{"Dise\xF1o nuevo.lay"});
+  EXPECT_TRUE(plat::WriteFileAtomic(plat::ResolvePath(typed), "again"));
+  EXPECT_EQ(plat::ListFiles(dir + "/Layouts", "*.lay").size(), 1u);
+  EXPECT_EQ(plat::PathForDisplay(plat::ResolvePath(typed)), dir + "/Layouts/Dise\xF1o nuevo.lay");
 }
 
 TEST_F(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporary) {

@@ -7,6 +7,7 @@
 #include <map>
 #include <vector>
 
+#include "platform/alsa_quiet.h"
 #include "platform/files.h"
 
 namespace plat {
@@ -34,6 +35,7 @@ SoundState& State() {
 bool OpenMixer(SoundState& s) {
   // FluidSynth would take MIDI before Timidity when it is installed.
   SDL_SetHint("SDL_MIXER_DISABLE_FLUIDSYNTH", "1");
+  QuietAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kSoundBufferFrames) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

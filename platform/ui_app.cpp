@@ -221,6 +221,7 @@ std::vector<DesktopWindow> App::ComposeDesktopWindows() {
     w.centred = f->Centered();
     w.modal = f->IsModal();
     if (w.modal) w.owner = FormBelow(forms_, f);
+    OfferOf(f, w);
     Surface* view = EntryOf(views_, f);
     if (!view) {
       views_.emplace_back(f, Surface());
@@ -281,6 +282,21 @@ std::vector<DesktopWindow> App::ComposeDesktopWindows() {
   damage_.clear();
   damageAll_ = false;
   return out;
+}
+
+// The window manager offers what works on the form: the close of a form
+// that a close request reaches, the buttons of its control box.
+void App::OfferOf(Form* form, DesktopWindow& w) const {
+  w.movable = form->Movable();
+  w.closable = OffersClose(form);
+  w.minimisable = form->ControlBox() && form->MinButton();
+  w.maximisable = form->ControlBox() && form->MaxButton();
+  w.dialog = w.modal && w.owner && form != quitForm_;
+}
+
+bool App::OffersClose(Form* form) const {
+  if (quitHandler_ && form == quitForm_) return true;
+  return form->HasCloseBox() && FindMenuItem(GetSystemMenu(form, false), SC_CLOSE, MF_BYCOMMAND);
 }
 
 Form* App::ActiveForm() const {
@@ -356,8 +372,9 @@ void App::ClosePopup() {
   if (popup_) {
     Form* owner = popup_->Owner();
     // The owner's menu bar showed the menu open: it is drawn again closed.
-    if (owner && owner->openMenu) Invalidate();
+    if (owner && (owner->openMenu || owner->keyMenu)) Invalidate();
     if (owner) owner->openMenu = nullptr;
+    if (owner) owner->keyMenu = nullptr;
     closedPopups_.push_back(std::move(popup_));
   }
   dirty_ = true;
@@ -522,6 +539,8 @@ void App::ProcessInput(const InputEvent& event) {
       RouteKey(event);
       break;
     case InputKind::Activate:
+      // Alt held while the desktop switched windows (Alt+Tab) is no Alt alone.
+      altAlone_ = false;
       if (event.form && event.form->IsVisible() && TakesInput(event.form)) BringToTop(event.form);
       break;
     case InputKind::Quit:
@@ -540,12 +559,12 @@ bool App::TakesInput(Form* form) const { return FormTakesInput(forms_, modal_, f
 
 void App::RequestClose(Form* form) {
   if (!form->IsVisible() || !TakesInput(form)) return;
+  if (!OffersClose(form)) return;
   if (quitHandler_ && form == quitForm_) {
     quitHandler_();
     return;
   }
-  if (form->HasCloseBox() && FindMenuItem(GetSystemMenu(form, false), SC_CLOSE, MF_BYCOMMAND))
-    SendMessage(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+  SendMessage(form, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 void App::RouteMouse(const InputEvent& event) {
@@ -553,13 +572,15 @@ void App::RouteMouse(const InputEvent& event) {
     cursor_ = POINT{event.x, event.y};
     cursorForm_ = event.form;
   }
+  if (event.kind == InputKind::MouseDown) altAlone_ = false;
   POINT p{event.x, event.y};
   if (event.kind == InputKind::Wheel) p = cursor_;
   if (popup_) {
     if (popup_->OnMouse(event)) return;
     if (event.kind == InputKind::MouseDown) {
+      bool taken = popup_->TakesClosingPress();
       ClosePopup();
-      return;  // a click outside an open menu only closes it
+      if (taken) return;  // a click outside an open menu only closes it
     }
   }
 
@@ -683,7 +704,30 @@ static Control* LiveFocus(Form* f) {
   return (c && c->IsLive()) ? c : nullptr;
 }
 
+// F10, or Alt pressed and let go alone, selects the first item of the
+// active window's menu bar, or leaves the menu that is open.
+bool App::MenuKey(const InputEvent& event) {
+  bool f10 = event.kind == InputKind::KeyDown && event.key == VK_F1 + 9;
+  if (event.kind == InputKind::KeyDown) altAlone_ = event.key == VK_MENU;
+  bool altLetGo = event.kind == InputKind::KeyUp && event.key == VK_MENU && altAlone_;
+  if (event.kind == InputKind::KeyUp && event.key == VK_MENU) altAlone_ = false;
+  if (!f10 && !altLetGo) return false;
+  if (popup_) {
+    ClosePopup();
+    return true;
+  }
+  Form* f = ActiveForm();
+  if (!f || !f->HasMenuBar()) return false;
+  for (MenuItem* item : f->MenuBar().ShownItems()) {
+    if (!item->Enabled()) continue;
+    SelectMenuBarItem(f, item);
+    return true;
+  }
+  return false;
+}
+
 void App::RouteKey(const InputEvent& event) {
+  if (MenuKey(event)) return;
   if (popup_) {
     popup_->OnKey(event);
     return;

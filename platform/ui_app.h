@@ -96,6 +96,13 @@ struct DesktopWindow {
   bool inTaskbar = true;
   bool centred = false;      // on the usable area of the display, else at content
   bool modal = false;
+  // What the window manager may offer (a form's own properties): dragging,
+  // closing (a request that does something), minimising, maximising.
+  bool movable = true;
+  bool closable = true;
+  bool minimisable = false;
+  bool maximisable = false;
+  bool dialog = false;       // a modal window above its owner
   const Surface* pixels = nullptr;  // the content at 1:1
   std::vector<RECT> damage;  // what changed, in content pixels; empty: nothing
 };
@@ -160,6 +167,8 @@ class Popup {
   // Screen coordinates. Return false to let the popup close and the event
   // go on to the windows below.
   virtual bool OnMouse(const InputEvent& event) = 0;
+  // Whether a press that closes it is taken (else it goes on below).
+  virtual bool TakesClosingPress() const { return true; }
   virtual void OnKey(const InputEvent& event) = 0;
   // The owning form: the popup closes when that form unloads.
   virtual Form* Owner() const = 0;
@@ -257,7 +266,11 @@ class App {
   void AddTimer(Timer* timer);
   void RemoveTimer(Timer* timer);
   void OpenPopup(std::unique_ptr<Popup> popup);
-  void OpenMenuBarItem(Form* form, MenuItem* item);
+  // fromKeyboard: its first enabled item is selected.
+  void OpenMenuBarItem(Form* form, MenuItem* item, bool fromKeyboard = false);
+  // Selects a bar item without opening it: the arrows move along the bar,
+  // Down, Up or Return open the item, Escape leaves the bar.
+  void SelectMenuBarItem(Form* form, MenuItem* item);
   void ClosePopup();
   Popup* ActivePopup() const { return popup_.get(); }
   // A control went away or changed shape: drop it from capture and hover.
@@ -275,6 +288,7 @@ class App {
   void ProcessInput(const InputEvent& event);
   void RouteMouse(const InputEvent& event);
   void RouteKey(const InputEvent& event);
+  bool MenuKey(const InputEvent& event);
   void FireTimers();
   void SendPaints();
   void CheckHover();
@@ -282,6 +296,8 @@ class App {
   void PresentIfDirty();
   void RunPosted();
   bool TakesInput(Form* form) const;
+  void OfferOf(Form* form, DesktopWindow& w) const;
+  bool OffersClose(Form* form) const;
   void DamageDrawnImages();
 
   std::unique_ptr<Backend> backend_;
@@ -327,6 +343,7 @@ class App {
   Form* hoverForm_ = nullptr;
   bool hoverValid_ = false;
   Form* closeBoxPressed_ = nullptr;
+  bool altAlone_ = false;  // Alt is down and no other key was pressed since
   bool dirty_ = true;
   uint64_t lastPresentMs_ = 0;
   std::string lastTitle_ = "\x01";

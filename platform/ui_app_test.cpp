@@ -606,6 +606,181 @@ TEST(UiDesktopWindows, CloseRequestsGoToEachWindowsOwnClosePath) {
   EXPECT_EQ(MsgBox("Really?", vbYesNo, "Quit?"), vbYes);
 }
 
+// A button that counts what reaches it.
+struct CountingButton {
+  CommandButton button;
+  int presses = 0, releases = 0, clicks = 0;
+  CountingButton(Form* form, const char* name) : button(form, name) {
+    button.MouseDown = [this](int, int, int, int) { ++presses; };
+    button.MouseUp = [this](int, int, int, int) { ++releases; };
+    button.Click = [this] { ++clicks; };
+  }
+};
+
+// The splash and the board: the board's tile lies where the splash's
+// Continue button is, and the board opens modally from the button.
+class FrmSplashLike : public Form {
+ public:
+  CountingButton cmdContinue{this, "cmdContinue"};
+  FrmSplashLike() {
+    SetCaption("Splash");
+    SetSize(200, 120);
+    Move(300, 300);
+    cmdContinue.button.Move(10, 60, 80, 24);
+  }
+};
+class FrmBoardLike : public Form {
+ public:
+  CountingButton imgTile{this, "imgTile"};
+  FrmBoardLike() {
+    SetCaption("Board");
+    SetSize(600, 500);
+    Move(100, 100);
+  }
+};
+
+TEST(UiDesktopWindows, AClickBelongsToTheWindowWhereItsPressBeganNotToOneThatAppearsUnderIt) {
+  struct Case {
+    const char* name;
+    bool opensOnPress;    // the board opens from the press, else from the click
+    bool splashGoes;      // the splash unloads as the board opens
+    bool desktopWindows;  // events come from the window under the pointer
+  };
+  const Case cases[] = {
+      {"click opens, splash stays, one screen", false, false, false},
+      {"click opens, splash goes, desktop windows", false, true, true},
+      {"press opens, splash stays, one screen", true, false, false},
+      {"press opens, splash stays, desktop windows", true, false, true},
+      {"press opens, splash goes, desktop windows", true, true, true},
+  };
+  for (const Case& c : cases) {
+    Headless hl;
+    FrmSplashLike splash;
+    FrmBoardLike board;
+    splash.Show();
+    POINT at = hl.ScreenPoint(splash.cmdContinue.button, 40, 12);
+    // The tile under the pointer, in the board's own coordinates.
+    RECT client = board.ClientRectOnScreen();
+    board.imgTile.button.Move(at.x - client.left - 20, at.y - client.top - 10, 54, 68);
+    auto openBoard = [&] {
+      if (c.splashGoes) splash.Unload();
+      board.ShowModal();
+    };
+    if (c.opensOnPress) {
+      splash.cmdContinue.button.MouseDown = [&](int, int, int, int) {
+        ++splash.cmdContinue.presses;
+        openBoard();
+      };
+    } else {
+      splash.cmdContinue.button.Click = [&] {
+        ++splash.cmdContinue.clicks;
+        openBoard();
+      };
+    }
+    auto send = [&](InputKind kind, Form& window) {
+      if (c.desktopWindows) {
+        hl.Send(WindowEvent(kind, window, at));
+      } else if (kind == InputKind::MouseDown) {
+        hl.MoveTo(at.x, at.y);
+        hl.Press();
+      } else {
+        hl.Release();
+      }
+    };
+    // In the board: the release (of the press, or a second one the window
+    // system sends once the splash has gone), then the board closes.
+    hl.Script({[&] {
+      send(InputKind::MouseUp, board);
+      hl.Pump();
+      EXPECT_EQ(board.imgTile.presses, 0) << c.name;
+      EXPECT_EQ(board.imgTile.releases, 0) << c.name;
+      EXPECT_EQ(board.imgTile.clicks, 0) << c.name;
+      // A click of its own reaches the tile.
+      send(InputKind::MouseDown, board);
+      send(InputKind::MouseUp, board);
+      hl.Pump();
+      EXPECT_EQ(board.imgTile.clicks, 1) << c.name;
+      board.Unload();
+    }});
+    send(InputKind::MouseDown, splash);
+    if (!c.opensOnPress) send(InputKind::MouseUp, splash);
+    hl.Pump();
+    EXPECT_FALSE(board.IsLoaded()) << c.name;
+    EXPECT_EQ(board.imgTile.presses, 1) << c.name;
+    // The press's own release went to the button pressed, never clicking it
+    // once the board covered it.
+    if (c.opensOnPress && !c.splashGoes) EXPECT_EQ(splash.cmdContinue.releases, 1) << c.name;
+    EXPECT_EQ(splash.cmdContinue.clicks, c.opensOnPress ? 0 : 1) << c.name;
+  }
+}
+
+// The desktop window of a form as the loop hands it to the presenter.
+DesktopWindow WindowOf(Form& form) {
+  for (DesktopWindow& w : App::Get().ComposeDesktopWindows()) {
+    if (w.form == &form) return w;
+  }
+  ADD_FAILURE() << form.Caption() << " has no desktop window";
+  return DesktopWindow();
+}
+
+TEST(UiDesktopWindows, EachWindowOffersTheWindowManagerWhatItsFormHas) {
+  Headless hl;
+  FrmDeskMain main;
+  main.SetMovable(false);
+  RemoveMenu(GetSystemMenu(&main, false), SC_CLOSE, MF_BYCOMMAND);
+  App::Get().SetQuitHandler([] {}, &main);
+  main.Show();
+  // The main window closes through its exit although Close left its menu.
+  DesktopWindow w = WindowOf(main);
+  EXPECT_FALSE(w.movable);
+  EXPECT_TRUE(w.closable);
+  EXPECT_FALSE(w.minimisable);
+  EXPECT_FALSE(w.maximisable);
+  EXPECT_FALSE(w.dialog);
+
+  struct Case {
+    const char* caption;
+    bool controlBox, movable, minButton, maxButton;
+    bool closable, minimisable, maximisable;
+  };
+  const Case cases[] = {
+      {"no control box, fixed", false, false, false, false, false, false, false},
+      {"control box, movable", true, true, false, false, true, false, false},
+      {"buttons without a control box", false, true, true, true, false, false, false},
+      {"buttons with a control box", true, true, true, true, true, true, true},
+  };
+  for (const Case& c : cases) {
+    Form dialog;
+    dialog.SetCaption(c.caption);
+    dialog.SetControlBox(c.controlBox);
+    dialog.SetMovable(c.movable);
+    dialog.SetMinButton(c.minButton);
+    dialog.SetMaxButton(c.maxButton);
+    hl.Script({[&] {
+      DesktopWindow d = WindowOf(dialog);
+      EXPECT_EQ(d.movable, c.movable) << c.caption;
+      EXPECT_EQ(d.closable, c.closable) << c.caption;
+      EXPECT_EQ(d.minimisable, c.minimisable) << c.caption;
+      EXPECT_EQ(d.maximisable, c.maximisable) << c.caption;
+      EXPECT_TRUE(d.dialog) << c.caption;
+      EXPECT_EQ(d.owner, &main) << c.caption;
+      dialog.Unload();
+    }});
+    dialog.ShowModal();
+  }
+  // A message box closes with OK or Cancel; a Yes/No box has no close.
+  hl.Script({[&] {
+    EXPECT_TRUE(WindowOf(*App::Get().ActiveForm()).closable);
+    hl.Key(VK_RETURN);
+  }});
+  MsgBox("Saved", vbOKOnly);
+  hl.Script({[&] {
+    EXPECT_FALSE(WindowOf(*App::Get().ActiveForm()).closable);
+    hl.Key(VK_RETURN);
+  }});
+  MsgBox("Really?", vbYesNo);
+}
+
 // The main window with a Game menu of two items.
 class FrmDeskMenus : public FrmDeskMain {
  public:

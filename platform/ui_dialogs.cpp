@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_paint.h"
@@ -212,7 +213,7 @@ class SaveDialogForm : public Form {
     lblSaveIn.SetCaption("Save &in:");
     lblFolder.Move(70, 10, w - 78, 16);
     lblFolder.SetUseMnemonic(false);
-    lblFolder.SetCaption(folder_);
+    lblFolder.SetCaption(PathForDisplay(folder_));
     fileList.Move(8, 30, w - 16, 126);
     fileList.SetPattern(filters_[0].pattern);
     fileList.SetPath(folder_);
@@ -275,11 +276,12 @@ class SaveDialogForm : public Form {
     const std::string ext = ExtensionOf(filters_[i].pattern);
     if (name.size() < ext.size() || !EqualsNoCase(name.substr(name.size() - ext.size()), ext)) name += ext;
     // Refused here, or the save that follows would fail on it unseen.
+    // The disk holds the name in UTF-8, where an accented letter takes two bytes.
     const size_t longest = MaxFileNameLength(folder_);
-    if (name.size() > longest) {
+    if (Cp1252ToUtf8(name).size() > longest) {
       std::string counted = ext.empty() ? std::string() : ", \"" + ext + "\" included";
       MsgBox("The file name is too long: a name in this folder holds at most " + std::to_string(longest) +
-                 " characters" + counted + ".",
+                 " characters" + counted + " (a letter with an accent counts as two).",
              vbExclamation, Caption());
       return;
     }

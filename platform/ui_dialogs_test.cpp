@@ -243,7 +243,7 @@ TEST_F(SaveDialogTest, CancelGivesNothingAndBadNamesAreRefused) {
 TEST_F(SaveDialogTest, ANameLongerThanTheFolderTakesIsRefusedAndTheLongestOneIsSaved) {
   const size_t longest = MaxFileNameLength(request_.folder);
   ASSERT_GE(longest, 20u);
-  std::string message;
+  std::string message, accentedMessage;
   hl.Script({[&] {
                hl.Type(std::string(longest - 3, 'a'));  // with ".lay" one too many
                hl.Key(VK_RETURN);
@@ -253,13 +253,26 @@ TEST_F(SaveDialogTest, ANameLongerThanTheFolderTakesIsRefusedAndTheLongestOneIsS
                hl.Key(VK_RETURN);
              },
              [&] {
+               // Short enough in the game's letters, too long in the disk's.
+               auto* name = static_cast<TextBox*>(Named("txtFileName"));
+               name->SetText(std::string((longest - 4) / 2 + 1, '\xE9'));
+               hl.Key(VK_RETURN);
+             },
+             [&] {
+               accentedMessage = Dialog()->FindControl("lblMessage")->Caption();
+               hl.Key(VK_RETURN);
+             },
+             [&] {
                auto* name = static_cast<TextBox*>(Named("txtFileName"));
                name->SetText(std::string(longest - 4, 'a'));
                hl.Key(VK_RETURN);
              }});
   const std::string path = ShowSaveDialog(request_);
-  EXPECT_EQ(message, "The file name is too long: a name in this folder holds at most " + std::to_string(longest) +
-                         " characters, \".lay\" included.");
+  const std::string refusal = "The file name is too long: a name in this folder holds at most " +
+                              std::to_string(longest) +
+                              " characters, \".lay\" included (a letter with an accent counts as two).";
+  EXPECT_EQ(message, refusal);
+  EXPECT_EQ(accentedMessage, refusal);
   EXPECT_EQ(path, (dir_ / "Layouts" / (std::string(longest - 4, 'a') + ".lay")).string());
   EXPECT_TRUE(WriteFileAtomic(path, "board"));
 }

@@ -358,13 +358,16 @@ void DrawMenuBarOf(Form& form, Dc& dc) {
       RECT local = r;
       OffsetRect(local, -windowOrigin.x, -windowOrigin.y);
       UINT state = ItemState(m, open);
-      if (!form.openMenu && form.hotMenu == m) state |= ODS_HOTLIGHT;
+      if (!form.openMenu && (form.hotMenu == m || form.keyMenu == m)) state |= ODS_HOTLIGHT;
       DrawOwnerDrawn(&form, &form.MenuBar(), m, itemDc, local, state);
       continue;
     }
     if (open) {
       RECT e = r;
       DrawEdge(&dc, &e, BDR_SUNKENOUTER, BF_RECT);
+    } else if (form.keyMenu == m) {
+      RECT e = r;
+      DrawEdge(&dc, &e, BDR_RAISEDINNER, BF_RECT);
     }
     RECT text = r;
     if (open) OffsetRect(text, 1, 1);
@@ -380,6 +383,19 @@ void DrawMenuBarOf(Form& form, Dc& dc) {
 // ---------------------------------------------------------------- drop-downs
 
 namespace {
+
+// The enabled bar menu step places from item, round the ends.
+MenuItem* NeighbourOnBar(Form* form, MenuItem* item, int step) {
+  std::vector<MenuItem*> bar = form->MenuBar().ShownItems();
+  int n = static_cast<int>(bar.size());
+  int at = static_cast<int>(std::find(bar.begin(), bar.end(), item) - bar.begin());
+  if (at >= n) return nullptr;
+  for (int i = 1; i < n; ++i) {
+    MenuItem* next = bar[((at + step * i) % n + n) % n];
+    if (next->Enabled()) return next;
+  }
+  return item;
+}
 
 class MenuPopup : public Popup {
  public:
@@ -451,46 +467,64 @@ class MenuPopup : public Popup {
   void OnKey(const InputEvent& e) override {
     if (e.kind != InputKind::KeyDown || levels_.empty()) return;
     Level& level = levels_.back();
+    MenuItem* hot = level.hot >= 0 ? level.items[level.hot] : nullptr;
+    bool opens = hot && hot->Enabled() && !hot->IsSeparator() && hot->HasSubmenu();
     switch (e.key) {
       case VK_ESCAPE:
         if (levels_.size() > 1) {
           levels_.pop_back();
+        } else if (fromBar_) {
+          // One level: the drop-down closes, its bar item stays selected.
+          App::Get().SelectMenuBarItem(form_, form_->openMenu);
+          return;
         } else {
           App::Get().ClosePopup();
         }
         break;
       case VK_LEFT:
-        if (levels_.size() > 1) levels_.pop_back();
+        if (levels_.size() > 1) {
+          levels_.pop_back();
+        } else if (fromBar_) {
+          OpenNeighbour(-1);
+          return;
+        }
         break;
       case VK_UP:
-      case VK_DOWN: {
-        int n = static_cast<int>(level.items.size());
-        int step = e.key == VK_DOWN ? 1 : -1;
-        int row = level.hot;
-        for (int i = 0; i < n; ++i) {
-          row = ((row < 0 ? (step > 0 ? -1 : n) : row) + step + n) % n;
-          if (!level.items[row]->IsSeparator()) break;
-        }
-        level.hot = row;
+      case VK_DOWN:
+        level.hot = NextRow(level, e.key == VK_DOWN ? 1 : -1);
         break;
-      }
       case VK_RIGHT:
+        if (opens) {
+          OpenSubmenu(level);
+        } else if (fromBar_) {
+          OpenNeighbour(1);
+          return;
+        }
+        break;
       case VK_RETURN:
-        if (level.hot >= 0) {
-          MenuItem* item = level.items[level.hot];
-          if (!item->Enabled() || item->IsSeparator()) break;
-          if (item->HasSubmenu()) {
-            OpenLevel(item, POINT{level.rows[level.hot].right, level.rows[level.hot].top - 3});
-          } else if (e.key == VK_RETURN) {
-            Activate(item);
-            return;
-          }
+        if (opens) {
+          OpenSubmenu(level);
+        } else if (hot && hot->Enabled() && !hot->IsSeparator()) {
+          Activate(hot);
+          return;
         }
         break;
       default:
         break;
     }
     App::Get().Invalidate();
+  }
+
+  // The first enabled item of the last level opened.
+  void SelectFirstEnabled() {
+    if (levels_.empty()) return;
+    Level& level = levels_.back();
+    for (size_t i = 0; i < level.items.size(); ++i) {
+      if (level.items[i]->Enabled() && !level.items[i]->IsSeparator()) {
+        level.hot = static_cast<int>(i);
+        return;
+      }
+    }
   }
 
  private:
@@ -508,6 +542,37 @@ class MenuPopup : public Popup {
     auto items = parent->ShownItems();
     auto it = std::find(items.begin(), items.end(), menu);
     return static_cast<WPARAM>(it - items.begin());
+  }
+
+  // The next row up or down that is not a separator, round the end.
+  int NextRow(const Level& level, int step) const {
+    int n = static_cast<int>(level.items.size());
+    int row = level.hot;
+    for (int i = 0; i < n; ++i) {
+      row = ((row < 0 ? (step > 0 ? -1 : n) : row) + step + n) % n;
+      if (!level.items[row]->IsSeparator()) break;
+    }
+    return row;
+  }
+
+  void OpenSubmenu(const Level& level) {
+    const RECT& r = level.rows[level.hot];
+    OpenLevel(level.items[level.hot], POINT{r.right, r.top - 3});
+    if (App::Get().ActivePopup() == this) SelectFirstEnabled();
+  }
+
+  // The bar menu beside the open one, opened; one without items is only
+  // selected, as its Click would run at once.
+  void OpenNeighbour(int step) {
+    MenuItem* next = NeighbourOnBar(form_, form_->openMenu, step);
+    if (!next || next == form_->openMenu) return;
+    Form* form = form_;
+    App::Get().ClosePopup();  // this object lives until the pump ends
+    if (next->HasSubmenu()) {
+      App::Get().OpenMenuBarItem(form, next, true);
+    } else {
+      App::Get().SelectMenuBarItem(form, next);
+    }
   }
 
   // Items stack in columns; a menu break starts the next column, 4 pixels
@@ -654,9 +719,56 @@ class MenuPopup : public Popup {
   std::vector<Level> levels_;
 };
 
+// A bar item selected from the keyboard: an empty popup that takes the
+// keys, so the window's controls get none while the bar is selected.
+class MenuBarKeys : public Popup {
+ public:
+  explicit MenuBarKeys(Form* form) : form_(form) {}
+  Form* Owner() const override { return form_; }
+  void Draw(Surface&) override {}
+  RECT Bounds() const override { return RECT{}; }
+  // The pointer works as if the bar were not selected; a press leaves it.
+  bool OnMouse(const InputEvent&) override { return false; }
+  bool TakesClosingPress() const override { return false; }
+
+  void OnKey(const InputEvent& e) override {
+    if (e.kind != InputKind::KeyDown) return;
+    MenuItem* item = form_->keyMenu;
+    Form* form = form_;
+    switch (e.key) {
+      case VK_LEFT:
+      case VK_RIGHT:
+        if (MenuItem* next = NeighbourOnBar(form, item, e.key == VK_RIGHT ? 1 : -1)) form->keyMenu = next;
+        App::Get().Invalidate();
+        break;
+      case VK_DOWN:
+      case VK_UP:
+      case VK_RETURN:
+        App::Get().ClosePopup();
+        if (item) App::Get().OpenMenuBarItem(form, item, true);
+        break;
+      case VK_ESCAPE:
+        App::Get().ClosePopup();
+        break;
+      default:
+        break;
+    }
+  }
+
+ private:
+  Form* form_;
+};
+
 }  // namespace
 
-void App::OpenMenuBarItem(Form* form, MenuItem* item) {
+void App::SelectMenuBarItem(Form* form, MenuItem* item) {
+  if (!form || !item) return;
+  OpenPopup(std::make_unique<MenuBarKeys>(form));
+  form->keyMenu = item;
+  Invalidate();
+}
+
+void App::OpenMenuBarItem(Form* form, MenuItem* item, bool fromKeyboard) {
   if (!item->Enabled()) return;
   if (!item->HasSubmenu()) {
     // A top-level menu without items runs its Click at once.
@@ -674,6 +786,7 @@ void App::OpenMenuBarItem(Form* form, MenuItem* item) {
   form->SetHotMenu(nullptr);
   raw->OpenLevel(item, POINT{r.left, r.bottom});
   if (ActivePopup() == raw && raw->Empty()) ClosePopup();
+  if (ActivePopup() == raw && fromKeyboard) raw->SelectFirstEnabled();
 }
 
 }  // namespace plat

@@ -80,6 +80,12 @@ TEST(UiMenu, ClickingAnItemRunsItsArrayClickWithTheIndex) {
   hl.Pump();
   EXPECT_EQ(frm.log, (std::vector<std::string>{"open:game"}));
   EXPECT_NE(App::Get().ActivePopup(), nullptr);
+  // Escape closes the drop-down and leaves its bar item selected; a
+  // second Escape leaves the bar.
+  hl.Key(VK_ESCAPE);
+  hl.Pump();
+  EXPECT_EQ(frm.openMenu, nullptr);
+  EXPECT_EQ(frm.keyMenu, &frm.mnuGame);
   hl.Key(VK_ESCAPE);
   hl.Pump();
   EXPECT_EQ(App::Get().ActivePopup(), nullptr);
@@ -362,6 +368,216 @@ TEST(UiMenu, ABarItemIsNoLongerHotOnceItsDropDownHasRunAnItem) {
   hl.Pump();
   EXPECT_EQ(frm.log, (std::vector<std::string>{"open:game", "game:3"}));
   EXPECT_EQ(barPixel(), ColorToPixel(RGB(frm.mnuGame.Id() % 256, 0, 0)));
+}
+
+
+// The menus of FrmMenus with a submenu in "Fondo" whose first items are a
+// separator and a disabled one.
+class FrmKeyMenus : public FrmMenus {
+ public:
+  MenuItem mnuSub{&mnuBackGround, "mnuSub"};
+  ControlArray<MenuItem> mnuMSub{&mnuSub, "mnuMSub"};
+  FrmKeyMenus() {
+    mnuSub.SetCaption("Mas");
+    const char* items[] = {"-", "Madera", "Marmol"};
+    for (int i = 0; i < 3; ++i) mnuMSub.Create(i).SetCaption(items[i]);
+    mnuMSub[1].SetEnabled(false);
+    mnuMSub.Click = [this](int i) { log.push_back("sub:" + std::to_string(i)); };
+    mnuBackGround.Click = [this] { log.push_back("open:background"); };
+  }
+};
+
+InputEvent KeyEvent(InputKind kind, int key) {
+  InputEvent e;
+  e.kind = kind;
+  e.key = key;
+  return e;
+}
+
+constexpr int VK_F10 = VK_F1 + 9;
+
+TEST(UiMenuKeys, F10OrAltAloneSelectsTheFirstBarItemAndDownOpensIt) {
+  Headless hl;
+  FrmKeyMenus frm;
+  frm.Show();
+  SetWindowLong(&frm, GWL_WNDPROC, reinterpret_cast<intptr_t>(&CALLBACK_Sized));
+  frm.mnuGame.SetOwnerDraw(true);
+  RECT game = frm.MenuBarItemRect(&frm.mnuGame);
+  auto barPixel = [&] { return hl.Screen().At(game.left + 5, game.top + 5); };
+  struct Case {
+    const char* name;
+    std::vector<InputEvent> keys;
+  };
+  const Case cases[] = {
+      {"F10", {KeyEvent(InputKind::KeyDown, VK_F10), KeyEvent(InputKind::KeyUp, VK_F10)}},
+      {"Alt alone", {KeyEvent(InputKind::KeyDown, VK_MENU), KeyEvent(InputKind::KeyUp, VK_MENU)}},
+  };
+  for (const Case& c : cases) {
+    frm.log.clear();
+    for (const InputEvent& e : c.keys) hl.Send(e);
+    hl.Pump();
+    // The bar item shows selected, nothing is open and nothing ran.
+    EXPECT_EQ(frm.keyMenu, &frm.mnuGame) << c.name;
+    EXPECT_EQ(frm.openMenu, nullptr) << c.name;
+    EXPECT_EQ(barPixel(), ColorToPixel(RGB(frm.mnuGame.Id() % 256, 0, 255))) << c.name;
+    EXPECT_TRUE(frm.log.empty()) << c.name;
+    // Down opens it with its first item selected: Return runs "Nuevo".
+    hl.Key(VK_DOWN);
+    hl.Pump();
+    EXPECT_EQ(frm.openMenu, &frm.mnuGame) << c.name;
+    EXPECT_EQ(frm.keyMenu, nullptr) << c.name;
+    hl.Key(VK_RETURN);
+    hl.Pump();
+    EXPECT_EQ(frm.log, (std::vector<std::string>{"open:game", "game:0"})) << c.name;
+    EXPECT_EQ(App::Get().ActivePopup(), nullptr) << c.name;
+    EXPECT_EQ(barPixel(), ColorToPixel(RGB(frm.mnuGame.Id() % 256, 0, 0))) << c.name;
+  }
+
+  // With the bar selected, a click on another bar item opens that one.
+  hl.Key(VK_F10);
+  POINT bg = frm.BarPoint(frm.mnuBackGround);
+  hl.ClickAt(bg.x, bg.y);
+  hl.Pump();
+  EXPECT_EQ(frm.openMenu, &frm.mnuBackGround);
+  EXPECT_EQ(frm.keyMenu, nullptr);
+  hl.Key(VK_ESCAPE);
+  hl.Key(VK_ESCAPE);
+
+  // F10 or Alt again leaves the bar, and an open menu.
+  hl.Key(VK_F10);
+  hl.Key(VK_F10);
+  hl.Pump();
+  EXPECT_EQ(App::Get().ActivePopup(), nullptr);
+  EXPECT_EQ(frm.keyMenu, nullptr);
+  hl.Key(VK_F10);
+  hl.Key(VK_DOWN);
+  hl.Key(VK_MENU);
+  hl.Pump();
+  EXPECT_EQ(App::Get().ActivePopup(), nullptr);
+  EXPECT_EQ(frm.openMenu, nullptr);
+
+  // Alt held with another key, a press, or a switch of windows (Alt+Tab)
+  // while it is held, is no Alt alone.
+  hl.Send(KeyEvent(InputKind::KeyDown, VK_MENU));
+  hl.Key('X');
+  hl.Send(KeyEvent(InputKind::KeyUp, VK_MENU));
+  hl.Send(KeyEvent(InputKind::KeyDown, VK_MENU));
+  InputEvent activate;
+  activate.kind = InputKind::Activate;
+  activate.form = &frm;
+  hl.Send(activate);
+  hl.Send(KeyEvent(InputKind::KeyUp, VK_MENU));
+  hl.Send(KeyEvent(InputKind::KeyDown, VK_MENU));
+  hl.ClickAt(game.right + 150, game.bottom + 100);
+  hl.Send(KeyEvent(InputKind::KeyUp, VK_MENU));
+  hl.Pump();
+  EXPECT_EQ(App::Get().ActivePopup(), nullptr);
+  EXPECT_EQ(frm.keyMenu, nullptr);
+}
+
+TEST(UiMenuKeys, AWindowWithoutAMenuBarGetsF10AsAKey) {
+  Headless hl;
+  struct FrmPlain : Form {
+    std::vector<int> keys;
+    void Form_KeyDown(int& key, int) override { keys.push_back(key); }
+  } frm;
+  frm.Show();
+  hl.Key(VK_F10);
+  hl.Key(VK_MENU);
+  hl.Pump();
+  EXPECT_EQ(App::Get().ActivePopup(), nullptr);
+  EXPECT_EQ(frm.keys, (std::vector<int>{VK_F10, VK_MENU}));
+}
+
+TEST(UiMenuKeys, LeftAndRightMoveToTheNeighbouringBarMenus) {
+  Headless hl;
+  FrmKeyMenus frm;
+  frm.Show();
+  hl.Key(VK_F10);
+  hl.Key(VK_DOWN);
+  // Right: "Fondo" opens with its first item selected.
+  hl.Key(VK_RIGHT);
+  hl.Pump();
+  EXPECT_EQ(frm.openMenu, &frm.mnuBackGround);
+  hl.Key(VK_RETURN);
+  hl.Pump();
+  EXPECT_EQ(frm.log.back(), "bg:0");
+  // Right from "Fondo" reaches "Ayuda", which has no items: it is selected,
+  // not run; Right again goes round to "Juego", Down opens it.
+  frm.log.clear();
+  hl.Key(VK_F10);
+  hl.Key(VK_RIGHT);
+  hl.Key(VK_DOWN);
+  hl.Key(VK_RIGHT);
+  hl.Pump();
+  EXPECT_EQ(frm.openMenu, nullptr);
+  EXPECT_EQ(frm.keyMenu, &frm.mnuHelp);
+  hl.Key(VK_RIGHT);
+  hl.Key(VK_DOWN);
+  hl.Pump();
+  EXPECT_EQ(frm.openMenu, &frm.mnuGame);
+  // Left from "Juego" goes round to "Ayuda"; Left again opens "Fondo".
+  hl.Key(VK_LEFT);
+  hl.Pump();
+  EXPECT_EQ(frm.keyMenu, &frm.mnuHelp);
+  hl.Key(VK_LEFT);
+  hl.Key(VK_DOWN);
+  hl.Pump();
+  EXPECT_EQ(frm.openMenu, &frm.mnuBackGround);
+  EXPECT_EQ(frm.log, (std::vector<std::string>{"open:background", "open:game", "open:background"}));
+  // A disabled bar menu is passed over.
+  hl.Key(VK_ESCAPE);
+  hl.Key(VK_ESCAPE);
+  frm.mnuBackGround.SetEnabled(false);
+  hl.Key(VK_F10);
+  hl.Key(VK_RIGHT);
+  hl.Pump();
+  EXPECT_EQ(frm.keyMenu, &frm.mnuHelp);
+}
+
+TEST(UiMenuKeys, ASubmenuFromTheKeyboardSelectsItsFirstEnabledItemAndEscapeClosesOneLevel) {
+  Headless hl;
+  FrmKeyMenus frm;
+  frm.Show();
+  hl.Key(VK_F10);
+  hl.Key(VK_RIGHT);
+  hl.Key(VK_DOWN);
+  // Up from the first item goes round to "Mas", the last; Right opens it
+  // on "Marmol" (a separator and a disabled item above it).
+  hl.Key(VK_UP);
+  hl.Key(VK_RIGHT);
+  hl.Key(VK_RETURN);
+  hl.Pump();
+  EXPECT_EQ(frm.log, (std::vector<std::string>{"open:background", "sub:2"}));
+  // Return opens a submenu too; Left closes it and leaves "Fondo" open.
+  frm.log.clear();
+  hl.Key(VK_F10);
+  hl.Key(VK_RIGHT);
+  hl.Key(VK_DOWN);
+  hl.Key(VK_UP);
+  hl.Key(VK_RETURN);
+  hl.Key(VK_LEFT);
+  hl.Pump();
+  EXPECT_EQ(frm.openMenu, &frm.mnuBackGround);
+  RECT oneLevel = App::Get().ActivePopup()->Bounds();
+  hl.Key(VK_RIGHT);
+  hl.Pump();
+  RECT twoLevels = App::Get().ActivePopup()->Bounds();
+  EXPECT_GT(twoLevels.right, oneLevel.right);
+  // Escape: the submenu closes, then the drop-down (its bar item stays
+  // selected), then the bar.
+  hl.Key(VK_ESCAPE);
+  hl.Pump();
+  EXPECT_EQ(App::Get().ActivePopup()->Bounds().right, oneLevel.right);
+  hl.Key(VK_ESCAPE);
+  hl.Pump();
+  EXPECT_EQ(frm.openMenu, nullptr);
+  EXPECT_EQ(frm.keyMenu, &frm.mnuBackGround);
+  hl.Key(VK_ESCAPE);
+  hl.Pump();
+  EXPECT_EQ(frm.keyMenu, nullptr);
+  EXPECT_EQ(App::Get().ActivePopup(), nullptr);
+  EXPECT_EQ(frm.log, (std::vector<std::string>{"open:background"}));
 }
 
 }  // namespace

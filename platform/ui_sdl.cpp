@@ -21,6 +21,7 @@
 #include "platform/ui_app.h"
 #include "platform/ui_fit.h"
 #include "platform/ui_window.h"
+#include "platform/wm_hints.h"
 
 namespace plat {
 
@@ -233,9 +234,18 @@ class SdlBackend : public Backend {
     return windows_.empty() ? 0 : std::max(0, SDL_GetWindowDisplayIndex(windows_.front().window));
   }
 
+  // A window not made yet goes on its owner's display: a dialog centres
+  // on the work area of the monitor its owner is on.
+  int DisplayOf(const NativeWindow& n) const {
+    if (n.window) return std::max(0, SDL_GetWindowDisplayIndex(n.window));
+    for (const NativeWindow& o : windows_) {
+      if (n.owner && o.form == n.owner) return std::max(0, SDL_GetWindowDisplayIndex(o.window));
+    }
+    return Display();
+  }
+
   RECT Usable(const NativeWindow& n) const {
-    int display = n.window ? std::max(0, SDL_GetWindowDisplayIndex(n.window)) : Display();
-    return MonitorUsableNow(display);
+    return MonitorUsableNow(DisplayOf(n));
   }
 
   // The program's screen on the window's display.
@@ -285,17 +295,31 @@ class SdlBackend : public Backend {
     if (!w.decorated) flags |= SDL_WINDOW_BORDERLESS;
     if (!w.inTaskbar) flags |= SDL_WINDOW_SKIP_TASKBAR;
     if (!w.form) flags |= SDL_WINDOW_POPUP_MENU;
+    // A form's window is shown once its hints are on.
+    if (w.form) flags |= SDL_WINDOW_HIDDEN;
     n.title = w.title;
     n.want = at;
     n.window = SDL_CreateWindow(Cp1252ToUtf8(w.title).c_str(), at.x, at.y, size.cx, size.cy, flags);
     if (!n.window) return nullptr;
     n.id = SDL_GetWindowID(n.window);
+    if (w.form) ShowWithHints(n.window, w, owner ? owner->window : nullptr);
     if (w.modal && owner) {
       SDL_SetWindowModalFor(n.window, owner->window);
       SDL_RaiseWindow(n.window);
     }
     windows_.push_back(n);
     return &windows_.back();
+  }
+
+  static void ShowWithHints(SDL_Window* window, const DesktopWindow& w, SDL_Window* owner) {
+    WindowOffer offer;
+    offer.decorated = w.decorated;
+    offer.movable = w.movable;
+    offer.closable = w.closable;
+    offer.minimisable = w.minimisable;
+    offer.maximisable = w.maximisable;
+    SetWindowManagerHints(window, offer, w.dialog ? owner : nullptr);
+    SDL_ShowWindow(window);
   }
 
   // Sizes the window for its content on area (the usable area, or the

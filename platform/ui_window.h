@@ -471,6 +471,14 @@ class Form {
   void SetControlBox(bool v);
   bool ShowInTaskbar() const { return showInTaskbar_; }
   void SetShowInTaskbar(bool v) { showInTaskbar_ = v; }
+  // Whether the desktop lets the player drag the window, and the title
+  // bar's minimise and maximise buttons (those only with a control box).
+  bool Movable() const { return movable_; }
+  void SetMovable(bool v) { movable_ = v; }
+  bool MinButton() const { return minButton_; }
+  void SetMinButton(bool v) { minButton_ = v; }
+  bool MaxButton() const { return maxButton_; }
+  void SetMaxButton(bool v) { maxButton_ = v; }
   COLORREF BackColor() const { return backColor_; }
   void SetBackColor(COLORREF color);  // clears the form's surface
   bool KeyPreview() const { return keyPreview_; }
@@ -589,6 +597,7 @@ class Form {
   std::map<std::string, intptr_t> props;
   MenuItem* openMenu = nullptr;  // bar item whose drop-down is open
   MenuItem* hotMenu = nullptr;   // bar item under the pointer
+  MenuItem* keyMenu = nullptr;   // bar item selected from the keyboard, closed
   mutable int menuBarRows_ = 1;  // set by the bar's layout
   void SetHotMenu(MenuItem* item);
   // What GetClassName reports for the window.
@@ -610,6 +619,9 @@ class Form {
   BorderStyle border_ = BorderStyle::FixedSingle;
   bool controlBox_ = true;
   bool showInTaskbar_ = true;
+  bool movable_ = true;
+  bool minButton_ = false;
+  bool maxButton_ = false;
   bool keyPreview_ = false;
   bool centered_ = true;
   COLORREF backColor_ = 0;

@@ -11,6 +11,9 @@ packages=(
   libx11-dev libxrandr-dev
   libfreetype-dev fonts-liberation fonts-dejavu-core
   libstb-dev libgif-dev
+  # The window manager's hints of each window (platform/wm_hints.cpp), and
+  # ALSA's messages kept off the terminal (platform/alsa_quiet.cpp).
+  libx11-dev libasound2-dev
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(

@@ -73,6 +73,7 @@ void FrmMain::DesignWindow() {
   SetSizeTwips(15270, 11145);
   SetBackColor(kWindowBack);
   SetCentered(true);
+  SetMovable(false);
   if (IsBaseDesign()) {
     SetBorderStyle(plat::BorderStyle::FixedSingle);
     SetShowInTaskbar(true);

@@ -72,6 +72,12 @@ TEST(FrmMainDesign, ThemedAndBaseToolbarsAndMenus) {
   EXPECT_TRUE(base.HasMenuBar());
   EXPECT_EQ(themed.Border(), plat::BorderStyle::None);
   EXPECT_EQ(base.Border(), plat::BorderStyle::FixedSingle);
+  // Not movable, without minimise and maximise buttons, in both editions.
+  for (FrmMain* frm : {&themed, &base}) {
+    EXPECT_FALSE(frm->Movable());
+    EXPECT_FALSE(frm->MinButton());
+    EXPECT_FALSE(frm->MaxButton());
+  }
   EXPECT_FALSE(themed.mnuMNewGame(7).Visible());
   EXPECT_TRUE(base.mnuMNewGame(7).Visible());
   EXPECT_EQ(base.mnuMNewGame(7).Items().size(), 3u);

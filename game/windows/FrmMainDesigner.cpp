@@ -98,7 +98,7 @@ bool DescriptionFree(const std::string& description, const std::string& fileName
 bool SaveDesign(const std::string& path, const std::string& description) {
   if (SaveLayoutFile(path, description)) return true;
   std::string text = MessageOr(19, "The layout could not be saved.");
-  plat::MsgBox(text + "\r\n" + path, plat::vbExclamation, Message(7));
+  plat::MsgBox(text + "\r\n" + plat::PathForDisplay(path), plat::vbExclamation, Message(7));
   return false;
 }
 

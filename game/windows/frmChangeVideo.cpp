@@ -38,6 +38,7 @@ frmChangeVideo::frmChangeVideo() {
   SetCaption("KorvaneFX Video");
   SetBorderStyle(plat::BorderStyle::FixedSingle);
   SetControlBox(false);
+  SetMovable(false);
   SetShowInTaskbar(false);
   SetSizeTwips(4680, 2385);
   // Tall enough that the check box and both lines of its text show whole

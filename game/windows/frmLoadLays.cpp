@@ -154,6 +154,7 @@ frmLoadLays& LoadLaysWindow() {
 frmLoadLays::frmLoadLays() {
   SetBorderStyle(plat::BorderStyle::FixedSingle);
   SetControlBox(false);
+  SetMovable(false);
   SetShowInTaskbar(false);
   SetCentered(true);
   DesignChooser(*this, IsThemedEdition() ? kThemedDesign : kBaseDesign);

@@ -42,6 +42,7 @@ TEST_F(ChooserTest, ThemedEditionsOnlyPlayOrCancelAndTheBaseEditionOffersAllFour
     hl.Pump();
     EXPECT_EQ(window.Caption(), "Choose a layout");
     EXPECT_FALSE(window.ControlBox());
+    EXPECT_FALSE(window.Movable());
     for (plat::CommandButton* b : {&window.cmdPlayPrev, &window.cmdCancelPrev}) {
       EXPECT_TRUE(b->Enabled()) << b->Name();
       EXPECT_TRUE(InsideTheWindow(window, *b)) << b->Name();

@@ -65,6 +65,7 @@ frmViewTilesets::frmViewTilesets() {
   SetCaption("Form1");
   SetBorderStyle(plat::BorderStyle::FixedSingle);
   SetControlBox(false);
+  SetMovable(false);
   SetShowInTaskbar(false);
   SetBackColor(kBack);
   SetClientSizeTwips(9795, 5610);

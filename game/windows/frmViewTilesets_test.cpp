@@ -142,6 +142,14 @@ TEST_F(TileSetViewerTest, OkClosesItAndSoDoesEnter) {
   WhileOpen([](frmViewTilesets&) {});
 }
 
+TEST_F(TileSetViewerTest, ItHasNoControlBoxAndCannotBeMoved) {
+  PutSheet(0);
+  WhileOpen([](frmViewTilesets& window) {
+    EXPECT_FALSE(window.ControlBox());
+    EXPECT_FALSE(window.Movable());
+  });
+}
+
 TEST_F(TileSetViewerTest, TheMainWindowsSeamOpensIt) {
   InstallTileSetViewer();
   bool open = false;
