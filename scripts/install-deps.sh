@@ -9,7 +9,9 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-mixer-dev freepats
   libfreetype-dev fonts-liberation fonts-dejavu-core
-  libstb-dev libgif-dev
+  # Picture decoders (libjpeg-turbo, libpng, giflib); stb only writes PNG
+  # and JPEG files.
+  libjpeg62-turbo-dev libpng-dev libgif-dev libstb-dev
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(

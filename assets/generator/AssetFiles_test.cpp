@@ -1,9 +1,5 @@
 // Every generated picture loads, has the size the game expects, and its
 // masks and sprites follow the AND/OR convention.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +11,7 @@
 #include "assets/generator/Canvas.h"
 #include "assets/generator/RunFolder_test.h"
 #include "platform/files.h"
+#include "platform/picture.h"
 
 namespace {
 
@@ -31,12 +28,12 @@ struct Picture {
 bool LoadPicture(const std::string& relative, Picture& out) {
   std::string bytes;
   if (!plat::ReadFileBytes(RunDir() + "/" + relative, bytes)) return false;
-  int n = 0;
-  unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()),
-                                              &out.width, &out.height, &n, 3);
-  if (!data) return false;
-  out.rgb.assign(data, data + size_t(out.width) * out.height * 3);
-  stbi_image_free(data);
+  plat::Surface surface;
+  if (!plat::DecodePicture(bytes, surface)) return false;
+  out.width = surface.width;
+  out.height = surface.height;
+  out.rgb.clear();
+  for (uint32_t pixel : surface.pixels) out.rgb.insert(out.rgb.end(), {uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel)});
   return true;
 }
 
