@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "editions/ModStartUp.h"
@@ -275,6 +276,24 @@ TEST_F(SettingsTest, AChoiceWhoseFileHasGoneChangesNothing) {
     EXPECT_EQ(c.shown(), picture);
     EXPECT_EQ(w.mnuGame.Caption(), caption);
   }
+}
+
+// A language file without a single entry is refused like a missing one.
+TEST_F(SettingsTest, ALanguageFileWithoutEntriesKeepsTheCurrentLanguage) {
+  FrmMain& w = *frm;
+  const int spanish = ItemOf(w.mnuMLanguageConfig, "Spanish");
+  // The folder's files are links into the run folder: write a file of its own.
+  fs::remove(dir_ / "Languages/Spanish.txt");
+  std::ofstream(dir_ / "Languages/Spanish.txt", std::ios::binary) << "# Spanish, to come\r\n\r\nno entry here\r\n";
+  const std::string before = SavedBytes();
+  const std::vector<int> checked = CheckedItems(w.mnuMLanguageConfig);
+  const std::string caption = w.mnuGame.Caption();
+  const std::string message = Message(7);
+  w.mnuMLanguageConfig_Click(spanish);
+  EXPECT_EQ(SavedBytes(), before);
+  EXPECT_EQ(CheckedItems(w.mnuMLanguageConfig), checked);
+  EXPECT_EQ(w.mnuGame.Caption(), caption);
+  EXPECT_EQ(Message(7), message);
 }
 
 TEST_F(SettingsTest, TheMusicSwitchStartsAndStopsOnlyWithAMidiDevice) {
