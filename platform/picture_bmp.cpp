@@ -3,6 +3,7 @@
 // masks for 16 and 32 bits, rows bottom-up (top-down when the height is
 // negative) and padded to four bytes. Compressed bitmaps are refused. Every
 // offset is checked against the file's length before it is read.
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <vector>
@@ -87,15 +88,17 @@ bool ReadMasks(const Bytes& b, uint32_t headerSize, BmpLayout& layout, uint64_t&
 }
 
 // The palette between the headers and the pixels: as many entries as the
-// header says (all that the bits allow when it says 0), at most 256.
+// header says (all that the bits allow when it says 0), as far as they lie
+// before the pixels; an index past them is black.
 bool ReadPalette(const Bytes& b, uint32_t headerSize, uint32_t colorsUsed, uint64_t at, BmpLayout& layout,
                  std::string* error) {
   const uint32_t entrySize = headerSize == kCoreHeader ? 3 : 4;
-  uint32_t count = 1u << layout.bitsPerPixel;
+  uint64_t count = 1u << layout.bitsPerPixel;
   if (colorsUsed != 0 && colorsUsed < count) count = colorsUsed;
-  if (!b.Has(at, uint64_t{count} * entrySize) || at + uint64_t{count} * entrySize > layout.pixelsAt)
-    return Refuse(error, "bitmap palette cut short");
-  for (uint32_t i = 0; i < count; ++i, at += entrySize)
+  if (layout.pixelsAt < at) return Refuse(error, "bitmap palette cut short");
+  count = std::min<uint64_t>(count, (layout.pixelsAt - at) / entrySize);
+  if (count == 0) return Refuse(error, "bitmap palette cut short");
+  for (uint64_t i = 0; i < count; ++i, at += entrySize)
     layout.palette.push_back((uint32_t{b.At(at + 2)} << 16) | (uint32_t{b.At(at + 1)} << 8) | b.At(at));
   return true;
 }

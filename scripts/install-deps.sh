@@ -11,7 +11,7 @@ packages=(
   libfreetype-dev fonts-liberation fonts-dejavu-core
   # Picture decoders (libjpeg-turbo, libpng, giflib); stb only writes PNG
   # and JPEG files.
-  libjpeg62-turbo-dev libpng-dev libgif-dev libstb-dev
+  libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev libstb-dev
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(
