@@ -86,7 +86,10 @@ void FrmMain::mnuMLanguageConfig_Click(int index) {
   // A language file removed since start-up, or one without entries: the
   // window keeps its texts and the settings their language.
   std::string text;
-  if (!ReadLanguageFile(language, text)) return;
+  if (!ReadLanguageFile(language, text)) {
+    TellUnreadableLanguage(language);
+    return;
+  }
   MoveCheck(mnuMLanguageConfig, index);
   parameters.language = language;
   SaveParameters();

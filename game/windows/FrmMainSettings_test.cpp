@@ -74,6 +74,15 @@ class SettingsTest : public ::testing::Test {
     }
   }
 
+  // Answers the message box the next step opens, noting its text.
+  void AnswerNextBox(std::string& text) {
+    hl_.Script({[this, &text] {
+      for (plat::Control* c : plat::App::Get().TopModal()->Controls())
+        if (c->Kind() == plat::ControlKind::Label) text = c->Caption();
+      hl_.Key(plat::VK_RETURN);
+    }});
+  }
+
   static int ItemOf(plat::ControlArray<plat::MenuItem>& menu, const std::string& caption) {
     for (int i : menu.Indexes())
       if (menu(i).Caption() == caption) return i;
@@ -239,7 +248,8 @@ TEST_F(SettingsTest, ABackgroundShowsAtOnceAndATileSetReachesTheMemoryDecoys) {
 }
 
 // A file removed after the menus were built: nothing the player sees or
-// stored changes, and nothing fails.
+// stored changes, and nothing fails; a language that cannot be used is
+// told.
 TEST_F(SettingsTest, AChoiceWhoseFileHasGoneChangesNothing) {
   FrmMain& w = *frm;
   FrmSprites& sprites = SpritesWindow();
@@ -249,13 +259,14 @@ TEST_F(SettingsTest, AChoiceWhoseFileHasGoneChangesNothing) {
     int item;
     std::function<void()> click;
     std::function<plat::Picture()> shown;
+    bool told = false;
   };
   const int spanish = ItemOf(w.mnuMLanguageConfig, "Spanish");
   const int night = ItemOf(w.mnuMBackGround, "Night");
   const int ulvenor = ItemOf(w.mnuMTiles, "ulvenor");
   const Case cases[] = {
       {"Languages/Spanish.txt", w.mnuMLanguageConfig, spanish, [&] { w.mnuMLanguageConfig_Click(spanish); },
-       [] { return plat::Picture(); }},
+       [] { return plat::Picture(); }, true},
       {"BackGrounds/Night.jpg", w.mnuMBackGround, night, [&] { w.mnuMBackGround_Click(night); },
        [] { return CleanWindow().PicClean.GetPicture(); }},
       {"Tilesets/ulvenor.jpg", w.mnuMTiles, ulvenor, [&] { w.mnuMTiles_Click(ulvenor); },
@@ -270,7 +281,12 @@ TEST_F(SettingsTest, AChoiceWhoseFileHasGoneChangesNothing) {
     const plat::Picture picture = c.shown();
     const std::vector<int> checked = CheckedItems(c.menu);
     fs::remove(dir_ / c.file);
+    std::string told;
+    if (c.told) AnswerNextBox(told);
     c.click();
+    if (c.told) {
+      EXPECT_EQ(told, "The language file \"Spanish.txt\" could not be read or holds no entry; the texts stay as they are.");
+    }
     EXPECT_EQ(SavedBytes(), before);
     EXPECT_EQ(CheckedItems(c.menu), checked);
     EXPECT_EQ(c.shown(), picture);
@@ -289,7 +305,10 @@ TEST_F(SettingsTest, ALanguageFileWithoutEntriesKeepsTheCurrentLanguage) {
   const std::vector<int> checked = CheckedItems(w.mnuMLanguageConfig);
   const std::string caption = w.mnuGame.Caption();
   const std::string message = Message(7);
+  std::string told;
+  AnswerNextBox(told);
   w.mnuMLanguageConfig_Click(spanish);
+  EXPECT_NE(told.find("\"Spanish.txt\" could not be read or holds no entry"), std::string::npos) << told;
   EXPECT_EQ(SavedBytes(), before);
   EXPECT_EQ(CheckedItems(w.mnuMLanguageConfig), checked);
   EXPECT_EQ(w.mnuGame.Caption(), caption);
