@@ -153,3 +153,165 @@ put("ModLanguage", "malformed-lines.txt",
     b"lblTool(99999)=x\r\nlblTool(-1)=x\r\n) alone\r\nno equals sign\r\n #lblTime=blank first\r\n"
     b"   \r\n=\r\n(=)\r\nlblTime=\xe9t\xe9 caf\xe9\r\nFRMCAPTION(frmfuzzed)")
 put("ModLanguage", "empty.txt", b"")
+
+# ---- Pictures (the loader reads them whatever their name says) -----------
+# Small pictures of every kind the loader reads; the build's own generated
+# pictures are seeds too (scripts/test-fuzz.sh adds them).
+import zlib
+
+
+def jpeg_segment(marker, body):
+    return bytes([0xFF, marker]) + struct.pack(">H", len(body) + 2) + body
+
+
+def huffman_table(table, counts, symbols):
+    return jpeg_segment(0xC4, bytes([table]) + bytes(counts + [0] * (16 - len(counts))) + symbols)
+
+
+def flat_jpeg(components, extra_tables=b""):
+    """A baseline JPEG of 8 x 8 pixels, every block flat: one-code tables."""
+    sof = bytes([8, 0, 8, 0, 8, len(components)]) + b"".join(bytes([c, 0x11, 0]) for c in components)
+    sos = bytes([len(components)]) + b"".join(bytes([c, 0x00]) for c in components) + bytes([0, 63, 0])
+    bits = "00" * len(components)
+    bits += "1" * (-len(bits) % 8)
+    data = bytes(int(bits[i:i + 8], 2) for i in range(0, len(bits), 8))
+    return (b"\xFF\xD8" + jpeg_segment(0xDB, b"\x00" + b"\x01" * 64) + jpeg_segment(0xC0, sof) +
+            huffman_table(0x00, [1], b"\x00") + huffman_table(0x10, [1], b"\x00") + extra_tables +
+            jpeg_segment(0xDA, sos) + data + b"\xFF\xD9")
+
+
+put("picture", "grey.jpg", flat_jpeg([1]))
+put("picture", "colour.jpg", flat_jpeg([1, 2, 3]))
+put("picture", "with-comment.jpg", flat_jpeg([1], jpeg_segment(0xFE, b"made by hand")))
+# A Huffman table of 300 codes, more than a table may hold: refused cleanly.
+put("picture", "regress-huffman-too-many-codes.jpg",
+    flat_jpeg([1], huffman_table(0x00, [0] * 14 + [150, 150], b"\x00" * 300)))
+put("picture", "regress-huffman-overfull.jpg", flat_jpeg([1], huffman_table(0x00, [3], b"\x00\x01\x02")))
+
+
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def png(width, height, depth, colour, raw, before_data=b"", interlace=0):
+    ihdr = struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, interlace)
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", ihdr) + before_data +
+            png_chunk(b"IDAT", zlib.compress(raw, 9)) + png_chunk(b"IEND", b""))
+
+
+put("picture", "rgb.png", png(2, 2, 8, 2, b"\x00\xff\x00\x00\x00\xff\x00\x01\x00\x00\xff\x10\x20\x30"))
+put("picture", "palette-transparent.png",
+    png(2, 2, 8, 3, b"\x00\x00\x01\x00\x02\x00",
+        png_chunk(b"PLTE", b"\x10\x20\x30\xff\x00\x00\x00\x80\x40") + png_chunk(b"tRNS", b"\xff\x00")))
+put("picture", "grey16.png", png(2, 1, 16, 0, b"\x00\x12\x34\xff\xff"))
+put("picture", "rgba.png", png(2, 1, 8, 6, b"\x00\x11\x22\x33\x00\x44\x55\x66\x80"))
+put("picture", "interlaced.png",
+    png(2, 2, 8, 2, b"\x00\x01\x02\x03\x00\x04\x05\x06\x00\x07\x08\x09\x0a\x0b\x0c", interlace=1))
+# 16 MiB of image data where 16 x 16 pixels need 784 bytes: refused after
+# the first byte too many, never inflated whole.
+put("picture", "regress-inflates-beyond-size.png", png(16, 16, 8, 2, bytes(16 << 20)))
+
+
+def gif(screen, frame, indexes, interlaced=False, transparent=None):
+    sw, sh = screen
+    left, top, w, h = frame
+    g = b"GIF89a" + struct.pack("<HH", sw, sh) + b"\x81\x00\x00"
+    g += b"\xff\x00\x00" + b"\x00\xff\x00" + b"\x00\x00\xff" + b"\x12\x34\x56"
+    if transparent is not None:
+        g += b"\x21\xf9\x04\x01\x00\x00" + bytes([transparent]) + b"\x00"
+    g += b"," + struct.pack("<HHHH", left, top, w, h) + (b"\x40" if interlaced else b"\x00") + b"\x02"
+    codes = [c for i in indexes for c in (4, i)] + [5]
+    acc = bits = 0
+    data = bytearray()
+    for c in codes:
+        acc |= c << bits
+        bits += 3
+        while bits >= 8:
+            data.append(acc & 0xFF)
+            acc >>= 8
+            bits -= 8
+    if bits:
+        data.append(acc & 0xFF)
+    return g + bytes([len(data)]) + bytes(data) + b"\x00;"
+
+
+put("picture", "four-colours.gif", gif((2, 2), (0, 0, 2, 2), [0, 1, 2, 3]))
+put("picture", "interlaced.gif", gif((1, 4), (0, 0, 1, 4), [0, 2, 1, 3], interlaced=True))
+put("picture", "transparent-inside-screen.gif", gif((3, 2), (1, 1, 2, 1), [3, 1], transparent=1))
+
+
+def bmp(width, height, bits, rows, palette=b"", compression=0, masks=b"", header_size=40):
+    if header_size == 12:
+        header = struct.pack("<IHHHH", 12, width, height, 1, bits)
+    else:
+        header = struct.pack("<IiiHHIIiiII", header_size, width, height, 1, bits, compression, len(rows),
+                             2835, 2835, 0, 0).ljust(header_size, b"\x00")
+    offset = 14 + len(header) + len(masks) + len(palette)
+    return b"BM" + struct.pack("<III", offset + len(rows), 0, offset) + header + masks + palette + rows
+
+
+TWO = b"\x30\x20\x10\x00\xff\xff\xff\x00"
+put("picture", "bits24.bmp", bmp(3, 2, 24, b"\xff\x00\x00\xff\xff\xff\x00\x00\x00\x00\x00\x00"
+                                        b"\x00\x00\xff\x00\xff\x00\x00\x80\xff\x00\x00\x00"))
+put("picture", "bits8-top-down.bmp", bmp(2, -2, 8, b"\x00\x01\x00\x00\x05\x00\x00\x00", TWO))
+put("picture", "bits4.bmp", bmp(3, 1, 4, b"\x12\x00\x00\x00", TWO + b"\x00\x00\xff\x00"))
+put("picture", "bits1.bmp", bmp(3, 1, 1, b"\xa0\x00\x00\x00", TWO))
+put("picture", "bits16-565.bmp", bmp(2, 1, 16, b"\x00\xf8\xe0\x07", compression=3,
+                                      masks=struct.pack("<III", 0xF800, 0x07E0, 0x001F)))
+put("picture", "bits32.bmp", bmp(2, 1, 32, b"\x01\x02\x03\x00\x04\x05\x06\xff"))
+put("picture", "core-header.bmp", bmp(1, 2, 24, b"\x01\x02\x03\x00\x04\x05\x06\x00", header_size=12))
+put("picture", "run-length.bmp", bmp(1, 1, 8, b"\x01\x00\x00\x01", b"\x00" * 4, compression=1))
+
+# ---- Wave files (the game's effects; the build's own are seeds too) -----
+
+def riff(kind, chunks):
+    body = kind + b"".join(name + struct.pack("<I", len(data)) + data + (b"\x00" if len(data) % 2 else b"")
+                           for name, data in chunks)
+    return b"RIFF" + struct.pack("<I", len(body)) + body
+
+
+def wave_format(tag, channels, rate, bits, extra=b""):
+    block = channels * max(bits, 8) // 8
+    fmt = struct.pack("<HHIIHH", tag, channels, rate, rate * block, block, bits)
+    return fmt + (struct.pack("<H", len(extra)) + extra if tag != 1 else b"")
+
+
+TONE16 = b"".join(struct.pack("<h", 8000 if (i // 20) % 2 else -8000) for i in range(400))
+put("sound_wave", "pcm16-mono.wav", riff(b"WAVE", [(b"fmt ", wave_format(1, 1, 22050, 16)), (b"data", TONE16)]))
+put("sound_wave", "pcm8-stereo.wav", riff(b"WAVE", [(b"fmt ", wave_format(1, 2, 11025, 8)),
+                                                    (b"data", bytes((i * 7) & 0xFF for i in range(300)))]))
+put("sound_wave", "float32.wav", riff(b"WAVE", [(b"fmt ", wave_format(3, 1, 44100, 32)),
+                                                (b"data", struct.pack("<8f", 0, .5, -.5, 1, -1, .25, 0, 0))]))
+put("sound_wave", "ima-adpcm.wav", riff(b"WAVE", [(b"fmt ", struct.pack("<HHIIHHHH", 0x11, 1, 22050, 11100, 256, 4, 2, 505)),
+                                                  (b"fact", struct.pack("<I", 505)), (b"data", bytes(256))]))
+put("sound_wave", "list-before-format.wav", riff(b"WAVE", [(b"LIST", b"INFOINAM\x05\x00\x00\x00tone\x00\x00"),
+                                                           (b"fmt ", wave_format(1, 1, 8000, 16)), (b"data", TONE16[:100])]))
+put("sound_wave", "cut.wav", riff(b"WAVE", [(b"fmt ", wave_format(1, 1, 22050, 16)), (b"data", TONE16)])[:60])
+
+# ---- MIDI files (the game's music; the build's own are seeds too) ---------
+
+def midi(fmt, tracks, division=96):
+    return (b"MThd" + struct.pack(">IHHH", 6, fmt, len(tracks), division) +
+            b"".join(b"MTrk" + struct.pack(">I", len(t)) + t for t in tracks))
+
+
+NOTE = b"\x00\xc0\x10\x00\x90\x3c\x64\x83\x60\x80\x3c\x00\x00\xff\x2f\x00"
+RUNNING = (b"\x00\xff\x51\x03\x07\xa1\x20\x00\xb0\x07\x64\x00\x91\x40\x50\x30\x43\x50\x30\x40\x00\x30\x43\x00"
+           b"\x00\xf0\x05\x7e\x7f\x09\x01\xf7\x00\xff\x2f\x00")
+put("sound_midi", "format0-one-note.mid", midi(0, [NOTE]))
+put("sound_midi", "format1-running-status.mid", midi(1, [b"\x00\xff\x03\x04Tune\x00\xff\x2f\x00", RUNNING, NOTE]))
+put("sound_midi", "smpte-division.mid", midi(0, [NOTE], division=0xE728))
+put("sound_midi", "rmid-wrapped.mid", riff(b"RMID", [(b"data", midi(0, [NOTE]))]))
+put("sound_midi", "cut.mid", midi(1, [RUNNING, NOTE])[:40])
+
+# ---- Credits text of the launcher (FuzzedDataProvider input: the tick
+# count and the first line's top come from the last bytes) -----------------
+
+def credits_seed(text, ticks, top):
+    return text + struct.pack("<i", top) + bytes([ticks])
+
+
+put("ModCredits", "lines.txt", credits_seed(b"Korvane Mahjongg\r\n\r\nTiles & pictures: ours\r\nMusic\r\n", 60, 31))
+put("ModCredits", "lf-and-cp1252.txt", credits_seed(b"Caf\xe9 \xabTessalune\xbb\nzweite Zeile\n\n", 90, -40))
+put("ModCredits", "one-long-line.txt", credits_seed(b"x" * 400 + b" &&& " + b"y" * 200, 30, -15))
+put("ModCredits", "empty.txt", credits_seed(b"", 5, 0))

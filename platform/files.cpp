@@ -82,18 +82,19 @@ bool SameNameNoCase(const std::string& entry, const std::string& diskName) {
   return EqualsNoCase(entry, diskName);
 }
 
+// The entry of the folder that matches the name without regard to letter
+// case; of several, the first in byte order, so the choice does not depend
+// on the order the folder lists them in. The name itself when none does.
 std::string MatchInFolder(const std::string& folder, const std::string& name) {
   DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
   if (!dir) return name;
-  std::string found = name;
+  std::string found;
   while (dirent* e = readdir(dir)) {
-    if (SameNameNoCase(e->d_name, name)) {
-      found = e->d_name;
-      break;
-    }
+    const std::string entry = e->d_name;
+    if (SameNameNoCase(entry, name) && (found.empty() || entry < found)) found = entry;
   }
   closedir(dir);
-  return found;
+  return found.empty() ? name : found;
 }
 
 }  // namespace

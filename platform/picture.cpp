@@ -4,20 +4,11 @@
 #include <fstream>
 
 #include "platform/files.h"
+#include "platform/picture_formats.h"
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
-#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_JPEG
-#define STBI_ONLY_GIF
-#define STBI_ONLY_BMP
-#define STBI_ONLY_PNG
-#define STBI_NO_STDIO
-#include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -26,13 +17,6 @@
 namespace plat {
 
 namespace {
-
-// A damaged header can claim any size; refuse what no picture of ours needs.
-constexpr long long kMaxPixels = 32LL * 1024 * 1024;
-
-void SetError(std::string* error, const std::string& text) {
-  if (error) *error = text;
-}
 
 void AppendToString(void* context, void* data, int size) {
   static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<size_t>(size));
@@ -50,62 +34,35 @@ void PutLE(std::string& s, uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) s += static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-uint32_t GetLE(const std::string& s, size_t at, int n) {
-  uint32_t v = 0;
-  for (int i = n - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s[at + i]);
-  return v;
-}
-
-// The decoder fills a short uncompressed bitmap with black; a file cut off
-// is damaged, so check that its rows are all there.
-bool BmpIsComplete(const std::string& b) {
-  if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') return true;  // not ours to judge
-  uint32_t offset = GetLE(b, 10, 4), headerSize = GetLE(b, 14, 4);
-  if (headerSize < 40) return true;
-  int32_t w = static_cast<int32_t>(GetLE(b, 18, 4)), h = static_cast<int32_t>(GetLE(b, 22, 4));
-  uint32_t bpp = GetLE(b, 28, 2), compression = GetLE(b, 30, 4);
-  if (compression != 0 || w <= 0 || h == 0) return true;
-  uint64_t stride = ((static_cast<uint64_t>(w) * bpp + 31) / 32) * 4;
-  uint64_t rows = h < 0 ? -static_cast<int64_t>(h) : h;
-  return offset + stride * rows <= b.size();
-}
-
 }  // namespace
 
+namespace picture_formats {
+
+void SetError(std::string* error, const std::string& text) {
+  if (error) *error = text;
+}
+
+bool SizeAllowed(long long width, long long height, std::string* error) {
+  if (width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels)
+    return true;
+  SetError(error, "picture size refused: " + std::to_string(width) + " x " + std::to_string(height));
+  return false;
+}
+
+}  // namespace picture_formats
+
 bool DecodePicture(const std::string& bytes, Surface& out, std::string* error) {
+  using namespace picture_formats;
   if (bytes.empty()) {
     SetError(error, "empty picture file");
     return false;
   }
-  const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-  int len = static_cast<int>(std::min<size_t>(bytes.size(), 0x7FFFFFFF));
-  int w = 0, h = 0, comp = 0;
-  if (!stbi_info_from_memory(data, len, &w, &h, &comp)) {
-    SetError(error, std::string("not a picture: ") + stbi_failure_reason());
-    return false;
-  }
-  if (w <= 0 || h <= 0 || static_cast<long long>(w) * h > kMaxPixels) {
-    SetError(error, "picture too large");
-    return false;
-  }
-  if (!BmpIsComplete(bytes)) {
-    SetError(error, "damaged picture: bitmap data cut short");
-    return false;
-  }
-  stbi_uc* rgba = stbi_load_from_memory(data, len, &w, &h, &comp, 4);
-  if (!rgba) {
-    SetError(error, std::string("damaged picture: ") + stbi_failure_reason());
-    return false;
-  }
-  Surface s(w, h);
-  const stbi_uc* p = rgba;
-  for (uint32_t& px : s.pixels) {
-    px = p[3] == 0 ? 0 : (static_cast<uint32_t>(p[0]) << 16) | (static_cast<uint32_t>(p[1]) << 8) | p[2];
-    p += 4;
-  }
-  stbi_image_free(rgba);
-  out = std::move(s);
-  return true;
+  if (IsJpeg(bytes)) return DecodeJpeg(bytes, out, error);
+  if (IsPng(bytes)) return DecodePng(bytes, out, error);
+  if (IsGif(bytes)) return DecodeGif(bytes, out, error);
+  if (IsBmp(bytes)) return DecodeBmp(bytes, out, error);
+  SetError(error, "not a picture: neither JPEG, PNG, GIF nor BMP");
+  return false;
 }
 
 // A player's own background photograph may be large; a picture file beyond
@@ -116,7 +73,7 @@ bool LoadPicture(const std::string& path, Surface& out, std::string* error) {
   std::string resolved = ResolvePath(path);
   std::string bytes;
   if (!ReadFileBytes(resolved, bytes, kMaxPictureFileBytes)) {
-    SetError(error, "cannot read " + resolved);
+    picture_formats::SetError(error, "cannot read " + resolved);
     return false;
   }
   if (!DecodePicture(bytes, out, error)) {

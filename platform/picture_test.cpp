@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -85,6 +86,137 @@ void AppendBytes(void* ctx, void* data, int size) {
   static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), static_cast<size_t>(size));
 }
 
+std::string BE(uint32_t v) {
+  return {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+}
+
+// ---- PNG files made field by field (zlib does the deflating)
+
+std::string Deflated(const std::string& raw) {
+  uLongf size = compressBound(raw.size());
+  std::string out(size, '\0');
+  EXPECT_EQ(compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
+                      raw.size(), 9),
+            Z_OK);
+  out.resize(size);
+  return out;
+}
+
+std::string PngChunk(const std::string& type, const std::string& data) {
+  std::string body = type + data;
+  uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+  return BE(static_cast<uint32_t>(data.size())) + body + BE(static_cast<uint32_t>(crc));
+}
+
+struct PngHeader {
+  uint32_t width, height;
+  int depth, colourType, interlace;
+};
+
+// raw: the scanlines, each after its filter byte, as they are deflated.
+std::string Png(const PngHeader& h, const std::string& raw, const std::string& chunksBeforeData = "") {
+  std::string ihdr = BE(h.width) + BE(h.height) + char(h.depth) + char(h.colourType) + '\0' + '\0' + char(h.interlace);
+  return "\x89PNG\r\n\x1a\n" + PngChunk("IHDR", ihdr) + chunksBeforeData + PngChunk("IDAT", Deflated(raw)) +
+         PngChunk("IEND", "");
+}
+
+// ---- JPEG files: written by stb, then a segment put in
+
+std::string WrittenJpeg(int n, const std::vector<unsigned char>& rgb, int quality) {
+  std::string jpg;
+  EXPECT_TRUE(stbi_write_jpg_to_func(AppendBytes, &jpg, n, n, 3, rgb.data(), quality));
+  return jpg;
+}
+
+std::string GreyJpeg(int n) {
+  return WrittenJpeg(n, std::vector<unsigned char>(static_cast<size_t>(n) * n * 3, 128), 90);
+}
+
+// The segment goes right after the first one with that marker, so it
+// redefines what that one defined.
+std::string WithSegmentAfter(const std::string& jpg, unsigned char marker, const std::string& segment) {
+  for (size_t at = 2; at + 4 <= jpg.size();) {
+    size_t length = (static_cast<unsigned char>(jpg[at + 2]) << 8) | static_cast<unsigned char>(jpg[at + 3]);
+    if (static_cast<unsigned char>(jpg[at + 1]) == marker) return jpg.substr(0, at + 2 + length) + segment + jpg.substr(at + 2 + length);
+    at += 2 + length;
+  }
+  ADD_FAILURE() << "no segment " << int(marker);
+  return jpg;
+}
+
+// A Huffman table segment: table class and number, the count of codes of
+// each length 1 to 16, and the symbols.
+std::string HuffmanSegment(int tableClassAndId, const std::vector<int>& counts, size_t symbols) {
+  std::string body(1, char(tableClassAndId));
+  for (int i = 0; i < 16; ++i) body += char(i < int(counts.size()) ? counts[i] : 0);
+  body += std::string(symbols, '\0');
+  size_t length = body.size() + 2;
+  return std::string("\xFF\xC4", 2) + char(length >> 8) + char(length & 0xFF) + body;
+}
+
+// ---- GIF files: one frame of indexes into a four-colour table; the LZW
+// data clears the table before every pixel so each code is three bits.
+
+struct GifFrame {
+  int screenW, screenH, left, top, w, h;
+  bool interlaced;
+  int transparent;            // -1 for none
+  std::vector<int> indexes;   // in the order they are stored
+};
+
+std::string Gif(const GifFrame& f) {
+  std::string g = "GIF89a" + LE(f.screenW, 2) + LE(f.screenH, 2) + "\x81" + std::string("\x00\x00", 2);
+  g += std::string("\xFF\x00\x00", 3) + std::string("\x00\xFF\x00", 3) + std::string("\x00\x00\xFF", 3) +
+       std::string("\x12\x34\x56", 3);
+  if (f.transparent >= 0)
+    g += std::string("\x21\xF9\x04\x01\x00\x00", 6) + char(f.transparent) + std::string(1, '\0');
+  g += "," + LE(f.left, 2) + LE(f.top, 2) + LE(f.w, 2) + LE(f.h, 2) + std::string(1, f.interlaced ? '\x40' : '\0');
+  g += std::string(1, '\x02');  // minimum code size
+  std::vector<int> codes;
+  for (int index : f.indexes) codes.insert(codes.end(), {4, index});
+  codes.push_back(5);
+  std::string data;
+  uint32_t acc = 0;
+  int bits = 0;
+  for (int c : codes) {
+    acc |= static_cast<uint32_t>(c) << bits;
+    bits += 3;
+    while (bits >= 8) {
+      data += static_cast<char>(acc & 0xFF);
+      acc >>= 8;
+      bits -= 8;
+    }
+  }
+  if (bits > 0) data += static_cast<char>(acc & 0xFF);
+  g += static_cast<char>(data.size()) + data + std::string(1, '\0') + ";";
+  return g;
+}
+
+// ---- BMP files of any header, depth and layout
+
+struct BmpShape {
+  uint32_t headerSize;
+  int32_t width, height;
+  int bits;
+  uint32_t compression;
+  std::string palette;  // entries as stored
+  std::string masks;    // after a 40-byte header
+  std::string rows;     // as stored, padding included
+};
+
+std::string Bmp(const BmpShape& b) {
+  std::string header;
+  if (b.headerSize == 12) {
+    header = LE(12, 4) + LE(b.width, 2) + LE(b.height, 2) + LE(1, 2) + LE(b.bits, 2);
+  } else {
+    header = LE(b.headerSize, 4) + LE(uint32_t(b.width), 4) + LE(uint32_t(b.height), 4) + LE(1, 2) + LE(b.bits, 2) +
+             LE(b.compression, 4) + LE(b.rows.size(), 4) + LE(2835, 4) + LE(2835, 4) + LE(0, 4) + LE(0, 4);
+    header.resize(b.headerSize, '\0');
+  }
+  uint32_t offset = 14 + header.size() + b.masks.size() + b.palette.size();
+  return "BM" + LE(offset + b.rows.size(), 4) + LE(0, 4) + LE(offset, 4) + header + b.masks + b.palette + b.rows;
+}
+
 TEST_F(PictureTest, LoadsBmpWithExactColours) {
   Write("Tiny.bmp", TinyBmp());
   Surface s;
@@ -166,6 +298,141 @@ TEST_F(PictureTest, SavedPngAndBmpLoadBackExactly) {
   }
   EXPECT_FALSE(SavePng(s, dir + "/no/such/folder/x.png"));
   EXPECT_FALSE(SavePng(Surface(), dir + "/empty.png"));
+}
+
+// What the decoder must refuse, and how: false, a reason, the target left
+// as it was. Each fixture is made here: damaged tables, image data far
+// beyond what the header declares, and sizes no picture of ours has.
+TEST(DamagedPictures, AreRefusedCleanly) {
+  const std::string grey = GreyJpeg(16);
+  std::string hugeJpeg = grey;  // the frame header's height and width
+  for (size_t at = 2; at + 9 <= hugeJpeg.size();) {
+    size_t length = (uint8_t(hugeJpeg[at + 2]) << 8) | uint8_t(hugeJpeg[at + 3]);
+    if (uint8_t(hugeJpeg[at + 1]) == 0xC0) {
+      hugeJpeg.replace(at + 5, 4, "\xFF\xDC\xFF\xDC");
+      break;
+    }
+    at += 2 + length;
+  }
+  const std::string rgbRows = std::string(1, '\0') + std::string(16 * 3, '\x40');
+  std::string rows16;
+  for (int y = 0; y < 16; ++y) rows16 += rgbRows;
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* reason;  // a part of the message
+  };
+  const Case cases[] = {
+      // 300 symbols: more codes than a table may hold.
+      {"Huffman table of 300 codes", WithSegmentAfter(grey, 0xC4, HuffmanSegment(0x00, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 150, 150}, 300)),
+       "Huffman"},
+      // Three codes of one bit where two fit.
+      {"Huffman table overfull", WithSegmentAfter(grey, 0xC4, HuffmanSegment(0x00, {3}, 3)), "Huffman"},
+      {"JPEG cut in its header", grey.substr(0, 20), "damaged picture"},
+      {"JPEG of 65500 x 65500", hugeJpeg, "size refused"},
+      // 16 MiB inflated where 16 x 16 pixels need 784 bytes.
+      {"PNG data inflating beyond its size", Png({16, 16, 8, 2, 0}, std::string(16u << 20, '\0')), "damaged picture"},
+      {"PNG data short of its size", Png({16, 16, 8, 2, 0}, rows16.substr(0, 300)), "damaged picture"},
+      {"PNG 100000 pixels wide", Png({100000, 1, 8, 2, 0}, rgbRows), "damaged picture"},
+      {"PNG of 8000 x 8000", Png({8000, 8000, 8, 2, 0}, rgbRows), "size refused"},
+      {"PNG cut after its header", Png({16, 16, 8, 2, 0}, rows16).substr(0, 40), "damaged picture"},
+      {"GIF screen of 65535 x 65535", Gif({65535, 65535, 0, 0, 1, 1, false, -1, {0}}), "size refused"},
+      {"GIF frame outside its screen", Gif({2, 2, 1, 1, 2, 2, false, -1, {0, 1, 2, 3}}), "outside"},
+      {"GIF data cut short", Gif({2, 2, 0, 0, 2, 2, false, -1, {0, 1, 2, 3}}).substr(0, 40), "damaged picture"},
+      {"BMP run-length coded", Bmp({40, 1, 1, 8, 1, std::string(4, '\0'), "", std::string("\x01\x00\x00\x01", 4)}),
+       "compressed"},
+      {"BMP of 2 bits a pixel", Bmp({40, 1, 1, 2, 0, std::string(16, '\0'), "", std::string(4, '\0')}), "bits"},
+      {"BMP palette cut short", Bmp({40, 1, 1, 8, 0, "", "", std::string(4, '\0')}), "palette"},
+      {"BMP of 8000 x 8000", Bmp({40, 8000, -8000, 24, 0, "", "", ""}), "size refused"},
+  };
+  for (const Case& c : cases) {
+    Surface s(1, 1, 0x123456);
+    std::string error;
+    EXPECT_FALSE(DecodePicture(c.bytes, s, &error)) << c.name;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
+    EXPECT_EQ(s, Surface(1, 1, 0x123456)) << c.name;
+  }
+}
+
+TEST(PngPictures, EveryKindBecomesItsColoursWithTransparentPixelsBlack) {
+  const std::string palette = PngChunk("PLTE", std::string("\x10\x20\x30\xFF\x00\x00\x00\x80\x40", 9)) +
+                              PngChunk("tRNS", std::string("\xFF\x00", 2));
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int width;
+    std::vector<uint32_t> pixels;
+  };
+  const Case cases[] = {
+      {"palette with a transparent entry", Png({2, 2, 8, 3, 0}, std::string("\0\0\1\0\2\0", 6), palette), 2,
+       {0x102030, 0x000000, 0x008040, 0x102030}},
+      {"grey of 16 bits", Png({2, 1, 16, 0, 0}, std::string("\0\x12\x34\xFF\xFF", 5)), 2, {0x121212, 0xFFFFFF}},
+      {"colour and alpha", Png({2, 1, 8, 6, 0}, std::string("\0\x11\x22\x33\x00\x44\x55\x66\x80", 9)), 2,
+       {0x000000, 0x445566}},
+      // Adam7 on 2 x 2: pass 1 holds (0,0), pass 6 (1,0), pass 7 the second row.
+      {"interlaced colour", Png({2, 2, 8, 2, 1}, std::string("\0\x01\x02\x03" "\0\x04\x05\x06" "\0\x07\x08\x09\x0A\x0B\x0C", 15)),
+       2, {0x010203, 0x040506, 0x070809, 0x0A0B0C}},
+  };
+  for (const Case& c : cases) {
+    Surface s;
+    std::string error;
+    ASSERT_TRUE(DecodePicture(c.bytes, s, &error)) << c.name << ": " << error;
+    EXPECT_EQ(s.width, c.width) << c.name;
+    EXPECT_EQ(s.pixels, c.pixels) << c.name;
+  }
+}
+
+TEST(GifPictures, FramesLandOnTheirScreenWithTransparentAndUncoveredPixelsBlack) {
+  struct Case {
+    const char* name;
+    GifFrame frame;
+    std::vector<uint32_t> pixels;
+  };
+  const Case cases[] = {
+      // Stored rows 0, 2, 1, 3: the passes of an interlaced image.
+      {"interlaced", {1, 4, 0, 0, 1, 4, true, -1, {0, 2, 1, 3}}, {0xFF0000, 0x00FF00, 0x0000FF, 0x123456}},
+      {"transparent colour", {2, 1, 0, 0, 2, 1, false, 1, {0, 1}}, {0xFF0000, 0x000000}},
+      {"frame inside a larger screen", {3, 2, 1, 1, 2, 1, false, -1, {3, 2}},
+       {0, 0, 0, 0, 0x123456, 0x0000FF}},
+  };
+  for (const Case& c : cases) {
+    Surface s;
+    std::string error;
+    ASSERT_TRUE(DecodePicture(Gif(c.frame), s, &error)) << c.name << ": " << error;
+    EXPECT_EQ(s.width, c.frame.screenW) << c.name;
+    EXPECT_EQ(s.pixels, c.pixels) << c.name;
+  }
+}
+
+TEST(BmpPictures, EveryDepthAndLayoutReadsItsColours) {
+  const std::string twoColours = std::string("\x30\x20\x10\x00\xFF\xFF\xFF\x00", 8);
+  struct Case {
+    const char* name;
+    BmpShape shape;
+    int width;
+    std::vector<uint32_t> pixels;
+  };
+  const Case cases[] = {
+      {"8 bits, top-down, an index past the palette", {40, 2, -2, 8, 0, twoColours, "", std::string("\x00\x01\x00\x00\x05\x00\x00\x00", 8)},
+       2, {0x102030, 0xFFFFFF, 0x000000, 0x102030}},
+      {"4 bits", {40, 3, 1, 4, 0, twoColours + std::string("\x00\x00\xFF\x00", 4), "", std::string("\x12\x00\x00\x00", 4)},
+       3, {0xFFFFFF, 0xFF0000, 0x102030}},
+      {"1 bit", {40, 3, 1, 1, 0, twoColours, "", std::string("\xA0\x00\x00\x00", 4)}, 3, {0xFFFFFF, 0x102030, 0xFFFFFF}},
+      {"16 bits, 5-5-5", {40, 2, 1, 16, 0, "", "", std::string("\xFF\x7F\x00\x7C", 4)}, 2, {0xFFFFFF, 0xFF0000}},
+      {"16 bits, 5-6-5 masks", {40, 2, 1, 16, 3, "", LE(0xF800, 4) + LE(0x07E0, 4) + LE(0x001F, 4), std::string("\x00\xF8\xE0\x07", 4)},
+       2, {0xFF0000, 0x00FF00}},
+      {"32 bits, the fourth byte ignored", {40, 2, 1, 32, 0, "", "", std::string("\x01\x02\x03\x00\x04\x05\x06\xFF", 8)},
+       2, {0x030201, 0x060504}},
+      {"core header, 24 bits", {12, 1, 2, 24, 0, "", "", std::string("\x01\x02\x03\x00\x04\x05\x06\x00", 8)},
+       1, {0x060504, 0x030201}},
+  };
+  for (const Case& c : cases) {
+    Surface s;
+    std::string error;
+    ASSERT_TRUE(DecodePicture(Bmp(c.shape), s, &error)) << c.name << ": " << error;
+    EXPECT_EQ(s.width, c.width) << c.name;
+    EXPECT_EQ(s.pixels, c.pixels) << c.name;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,6 +72,40 @@ TEST_F(ShellTest, AWindowsPathToAnExeNamesOurProgramInItsFolderWhateverTheCase) 
       {dir + "\\.exe", dir + "/.exe"},
   };
   for (const Case& c : cases) EXPECT_EQ(plat::ProgramFileOf(c.asked), c.file) << c.asked;
+}
+
+// Each program notes its own name, so a start shows which file ran.
+TEST_F(ShellTest, AnExactNameRunsBeforeACaseBlindOneAndTheCaseBlindChoiceIsAlwaysTheSame) {
+  for (const std::string name : {"Mahjong Oskelin", "mahjong OSKELIN", "MAHJONG oskelin"}) {
+    const std::string path = dir + "/" + name;
+    // Written by hand: the game's own writer would find the first of them
+    // again without regard to case.
+    std::ofstream(path) << "#!/bin/sh\necho \"$(basename \"$0\")\" >> started.txt\n";
+    chmod(path.c_str(), 0755);
+  }
+  struct Case {
+    std::string asked;
+    std::string ran;
+  };
+  const Case cases[] = {
+      {"\\Mahjong Oskelin.exe", "Mahjong Oskelin"},
+      {"\\mahjong OSKELIN.exe", "mahjong OSKELIN"},
+      {"\\MAHJONG oskelin", "MAHJONG oskelin"},
+      // No exact name: of the names that match without case, the first in
+      // byte order, whatever order the folder lists them in.
+      {"\\mahjong oskelin.exe", "MAHJONG oskelin"},
+  };
+  size_t started = 0;
+  for (const Case& c : cases) {
+    EXPECT_EQ(plat::ProgramFileOf(dir + c.asked), dir + "/" + c.ran) << c.asked;
+    EXPECT_GT(Open(dir + c.asked, dir), 32) << c.asked;
+    std::vector<std::string> lines = Started(dir, ++started);
+    ASSERT_EQ(lines.size(), started) << c.asked;
+    EXPECT_EQ(lines.back(), c.ran) << c.asked;
+  }
+  // With the exact name gone, a case-blind one stands in for it.
+  ASSERT_EQ(unlink((dir + "/Mahjong Oskelin").c_str()), 0);
+  EXPECT_EQ(plat::ProgramFileOf(dir + "\\Mahjong Oskelin.exe"), dir + "/MAHJONG oskelin");
 }
 
 TEST_F(ShellTest, OpenStartsTheProgramOnceInTheGivenFolderAndInASessionOfItsOwn) {

@@ -5,10 +5,13 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/alsa_quiet.h"
 #include "platform/files.h"
+#include "platform/sound_files.h"
 
 namespace plat {
 namespace {
@@ -16,12 +19,17 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kWaveChannels = 16;
 
+struct Piece {
+  Mix_Music* music = nullptr;
+  std::unique_ptr<std::string> bytes;  // the file, read by the mixer in place
+};
+
 struct SoundState {
   bool tried = false;
   bool open = false;
   bool midi = false;
   std::map<std::string, Mix_Chunk*> waves;    // by resolved path
-  std::map<std::string, Mix_Music*> pieces;   // by lower-case alias
+  std::map<std::string, Piece> pieces;   // by lower-case alias
   std::string playingAlias;
 };
 
@@ -69,6 +77,29 @@ std::vector<std::string> Words(const std::string& text) {
   return words;
 }
 
+// Effects are wave files: only a RIFF WAVE file of a sound shape is handed
+// to the mixer, which would otherwise try every sound format it knows. The
+// mixer converts what it reads into a chunk of its own.
+Mix_Chunk* LoadWave(const std::string& resolved) {
+  std::string bytes;
+  if (!ReadFileBytes(resolved, bytes, sound_files::kMaxWaveBytes) || !sound_files::WaveShapeOk(bytes)) return nullptr;
+  SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
+}
+
+// The sequencer plays MIDI only: a file is handed to the mixer's MIDI
+// decoder alone, and only when it is a standard MIDI file of a sound shape,
+// so no other decoder of the mixer ever reads a music file. The bytes stay
+// with the piece for as long as the mixer may read them.
+bool LoadMidi(const std::string& resolved, Piece& piece) {
+  piece.bytes = std::make_unique<std::string>();
+  if (!ReadFileBytes(resolved, *piece.bytes, sound_files::kMaxMidiBytes) || !sound_files::MidiShapeOk(*piece.bytes))
+    return false;
+  SDL_RWops* memory = SDL_RWFromConstMem(piece.bytes->data(), static_cast<int>(piece.bytes->size()));
+  piece.music = memory ? Mix_LoadMUSType_RW(memory, MUS_MID, 1) : nullptr;
+  return piece.music != nullptr;
+}
+
 void HaltIfPlaying(SoundState& s, const std::string& alias) {
   if (s.playingAlias != alias) return;
   Mix_HaltMusic();
@@ -95,14 +126,9 @@ uint32_t OpenPiece(SoundState& s, const std::string& command) {
   if (!OpenSound() || !s.midi) return MCIERR_SEQ_NOMIDIPRESENT;
   const std::string resolved = ResolvePath(path);
   if (!FileExists(resolved)) return MCIERR_FILE_NOT_FOUND;
-  Mix_Music* music = Mix_LoadMUS(resolved.c_str());
-  // The sequencer plays MIDI only, whatever else the mixer could read.
-  if (music && Mix_GetMusicType(music) != MUS_MID) {
-    Mix_FreeMusic(music);
-    music = nullptr;
-  }
-  if (!music) return MCIERR_INVALID_FILE;
-  s.pieces[alias] = music;
+  Piece piece;
+  if (!LoadMidi(resolved, piece)) return MCIERR_INVALID_FILE;
+  s.pieces[alias] = std::move(piece);
   return 0;
 }
 
@@ -134,7 +160,7 @@ void CloseSound() {
   if (s.open) {
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
-    for (auto& [alias, music] : s.pieces) Mix_FreeMusic(music);
+    for (auto& [alias, piece] : s.pieces) Mix_FreeMusic(piece.music);
     for (auto& [path, chunk] : s.waves) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
@@ -156,7 +182,7 @@ bool PlaySound(const std::string& path, uint32_t flags) {
   const std::string resolved = ResolvePath(path);
   auto it = s.waves.find(resolved);
   if (it == s.waves.end()) {
-    Mix_Chunk* chunk = Mix_LoadWAV(resolved.c_str());
+    Mix_Chunk* chunk = LoadWave(resolved);
     if (!chunk) return false;
     it = s.waves.emplace(resolved, chunk).first;
   }
@@ -182,13 +208,13 @@ uint32_t mciSendString(const std::string& command, std::string* returnString, si
   }
   if (words.size() != 2) return MCIERR_UNRECOGNIZED_COMMAND;
   if (verb == "play") {
-    if (Mix_PlayMusic(it->second, 0) != 0) return MCIERR_HARDWARE;
+    if (Mix_PlayMusic(it->second.music, 0) != 0) return MCIERR_HARDWARE;
     s.playingAlias = alias;
     return 0;
   }
   HaltIfPlaying(s, alias);
   if (verb == "close") {
-    Mix_FreeMusic(it->second);
+    Mix_FreeMusic(it->second.music);
     s.pieces.erase(it);
   }
   return 0;

@@ -156,6 +156,37 @@ TEST_F(DiskSound, AWaveIsHeardForItsLengthAndIsReadOnce) {
   EXPECT_NEAR(heard.length, gap + 0.3, 0.1);
 }
 
+// A loud 16-bit AIFF, a format the mixer could read too.
+std::string ToneAiff() {
+  const int frames = 2205;
+  std::string samples;
+  for (int i = 0; i < frames; ++i) samples += (i / 20) % 2 ? std::string("\x60\x00", 2) : std::string("\xA0\x00", 2);
+  auto be32 = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+  std::string comm = std::string("\x00\x01", 2) + be32(frames) + std::string("\x00\x10", 2) +
+                     std::string("\x40\x0E\xAC\x44\x00\x00\x00\x00\x00\x00", 10);  // 44100 Hz
+  std::string ssnd = be32(0) + be32(0) + samples;
+  std::string body = "AIFF" + std::string("COMM") + be32(comm.size()) + comm + "SSND" + be32(ssnd.size()) + ssnd;
+  return "FORM" + be32(body.size()) + body;
+}
+
+// Effects are wave files and music is MIDI: a file of another kind is
+// never handed to the mixer's other readers, whatever its name says.
+TEST_F(DiskSound, OnlyWaveFilesPlayAsEffectsAndOnlyMidiFilesAsMusic) {
+  WriteFile(dir_ / "aiff.wav", ToneAiff());
+  WriteFile(dir_ / "midi.wav", OneNoteMidi());
+  WriteFile(dir_ / "text.wav", "RIFF, but no wave");
+  WriteFile(dir_ / "aiff.mid", ToneAiff());
+  WriteFile(dir_ / "wave.mid", ToneWave(0.1));
+  for (const char* name : {"aiff.wav", "midi.wav", "text.wav"})
+    EXPECT_FALSE(plat::PlaySound(PathOf(name), plat::SND_ASYNC | plat::SND_FILENAME)) << name;
+  EXPECT_TRUE(plat::PlaySound(PathOf("tone.wav"), plat::SND_ASYNC | plat::SND_FILENAME));
+  for (const char* name : {"aiff.mid", "wave.mid"})
+    EXPECT_EQ(plat::mciSendString("open sequencer!" + PathOf(name) + " alias a", nullptr, 0), plat::MCIERR_INVALID_FILE)
+        << name;
+  EXPECT_EQ(plat::mciSendString("open sequencer!" + PathOf("short piece.mid") + " alias a", nullptr, 0), 0u);
+  EXPECT_EQ(plat::mciSendString("close a", nullptr, 0), 0u);
+}
+
 TEST_F(DiskSound, AMidiPieceWithABlankInItsNamePlaysToItsEndAndThenReportsStopped) {
   ASSERT_EQ(plat::midiOutGetNumDevs(), 1u);
   ASSERT_EQ(plat::mciSendString("open sequencer!" + PathOf("short piece.mid") + " alias midi", nullptr, 0), 0u);

@@ -10,10 +10,12 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev freepats
   libx11-dev libxrandr-dev
   libfreetype-dev fonts-liberation fonts-dejavu-core
-  libstb-dev libgif-dev
   # The window manager's hints of each window (platform/wm_hints.cpp), and
   # ALSA's messages kept off the terminal (platform/alsa_quiet.cpp).
-  libx11-dev libasound2-dev
+  libasound2-dev
+  # Picture decoders (libjpeg-turbo, libpng, giflib); stb only writes PNG
+  # and JPEG files.
+  libjpeg62-turbo-dev libpng-dev zlib1g-dev libgif-dev libstb-dev
 )
 if [ "${1:-}" = "--tests" ]; then
   packages+=(

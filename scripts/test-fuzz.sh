@@ -25,6 +25,23 @@ if [ ${#targets[@]} -eq 0 ]; then
   exit 0
 fi
 
+# The pictures, sounds, music and credits the build generates are seeds
+# too: the small ones of the run folder (the test command's build makes it;
+# without it the generator alone is built here).
+run=build/run
+if [ ! -d "$run/MiscGFX" ]; then
+  cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build build -j "$(nproc)" --target korvane_generated >/dev/null
+fi
+generated_seeds() {
+  local folder=$build/seeds/$1
+  shift
+  rm -rf "$folder"
+  mkdir -p "$folder"
+  cp "$@" "$folder/"
+  echo "$folder"
+}
+
 mkdir -p "$build/artifacts" "$build/logs"
 pids=()
 for exe in "${targets[@]}"; do
@@ -38,6 +55,12 @@ for exe in "${targets[@]}"; do
   case $name in
     ModLayout) [ -d assets/data/Layouts ] && shipped=(assets/data/Layouts) ;;
     ModLanguage) [ -d assets/data/Languages ] && shipped=(assets/data/Languages) ;;
+    picture)
+      shipped=("$(generated_seeds picture "$run"/MiscGFX/*.gif "$run"/Skins/*.jpg "$run"/Launcher/*.jpg \
+        "$run"/BackGrounds/PREV*.jpg "$run"/Toolbar/New*.bmp "$run"/check*.bmp)") ;;
+    sound_wave) shipped=("$(generated_seeds sound_wave "$run"/*.wav)") ;;
+    sound_midi) shipped=("$(generated_seeds sound_midi "$run"/Musics/*.mid)") ;;
+    ModCredits) shipped=("$(generated_seeds ModCredits "$run"/Credits.txt)") ;;
   esac
   # New inputs go to the work corpus; the seeds in the repo stay as they are.
   "$exe" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \

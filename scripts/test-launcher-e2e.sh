@@ -3,6 +3,9 @@
 # virtual X display, clicks its Oskelin button with xdotool and checks that
 # "Mahjong Oskelin" starts as a process of its own with a window of its own,
 # in the launcher's folder; then ends both and checks that nothing is left.
+# Beside it lies "mahjong OSKELIN", a name that differs only in letter
+# case: it must not start while the exact name is there, and must start in
+# its place once the exact name is gone.
 #
 # Both run from a copy of the run folder, so the edition's settings land
 # there and not in the build.
@@ -20,6 +23,8 @@ shots=$(cd "$shots" && pwd)
 
 # ---- the launcher's folder: assets linked, the two programs copied.
 program_folder "$build" "$build/run/Tessalune" "$build/run/Mahjong Oskelin"
+printf '#!/bin/sh\necho "$0" > stand-in-ran\n' >"$run/mahjong OSKELIN"
+chmod 755 "$run/mahjong OSKELIN"
 
 cat >"$work/inner.sh" <<'INNER'
 set -euo pipefail
@@ -88,6 +93,21 @@ if [ -e "/proc/$edition" ]; then
 fi
 edition=""
 kill -0 "$launcher" || { echo "test-launcher-e2e: the launcher ended with the edition" >&2; status=1; }
+
+# The name that matches only without letter case did not start; with the
+# exact name gone, it does.
+[ ! -e "$run/stand-in-ran" ] || { echo "test-launcher-e2e: \"mahjong OSKELIN\" started too" >&2; status=1; }
+mv "$run/Mahjong Oskelin" "$run/Mahjong Oskelin.away"
+xdotool click 1
+for _ in $(seq 1 50); do
+  [ -e "$run/stand-in-ran" ] && break
+  sleep 0.1
+done
+if [ "$(cat "$run/stand-in-ran" 2>/dev/null)" != "$run/mahjong OSKELIN" ]; then
+  echo "test-launcher-e2e: without the exact name, \"mahjong OSKELIN\" did not start" >&2
+  status=1
+fi
+mv "$run/Mahjong Oskelin.away" "$run/Mahjong Oskelin"
 exit $status
 INNER
 

@@ -12,6 +12,7 @@
 #include "assets/generator/RunFolder_test.h"
 #include "assets/generator/RunPictures_test.h"
 #include "platform/files.h"
+#include "platform/picture.h"
 
 namespace {
 

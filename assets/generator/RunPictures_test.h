@@ -1,16 +1,13 @@
 // The generated pictures of the run folder, decoded for the checks: the one
 // place that loads a picture for them.
 #pragma once
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "assets/generator/RunFolder_test.h"
 #include "platform/files.h"
+#include "platform/picture.h"
 
 struct Picture {
   int width = 0, height = 0;
@@ -27,11 +24,13 @@ struct Picture {
 inline bool LoadPicture(const std::string& relative, Picture& out) {
   std::string bytes;
   if (!plat::ReadFileBytes(RunDir() + "/" + relative, bytes)) return false;
-  int n = 0;
-  unsigned char* data = stbi_load_from_memory(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()),
-                                              &out.width, &out.height, &n, 3);
-  if (!data) return false;
-  out.rgb.assign(data, data + size_t(out.width) * out.height * 3);
-  stbi_image_free(data);
+  // Through the game's own loader, so the checks see what the game shows.
+  plat::Surface surface;
+  if (!plat::DecodePicture(bytes, surface)) return false;
+  out.width = surface.width;
+  out.height = surface.height;
+  out.rgb.clear();
+  out.rgb.reserve(surface.pixels.size() * 3);
+  for (uint32_t pixel : surface.pixels) out.rgb.insert(out.rgb.end(), {uint8_t(pixel >> 16), uint8_t(pixel >> 8), uint8_t(pixel)});
   return true;
 }

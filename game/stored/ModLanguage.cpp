@@ -72,7 +72,21 @@ LanguageLine ParseLanguageLine(const std::string& line) {
   return LanguageLine{LanguageLineKind::Control, line.substr(0, equals), 0, line.substr(equals + 1)};
 }
 
+bool HasLanguageEntries(const std::string& text) {
+  for (const std::string& line : plat::SplitLines(text)) {
+    const LanguageLineKind kind = ParseLanguageLine(line).kind;
+    if (kind != LanguageLineKind::Ignored && kind != LanguageLineKind::Malformed) return true;
+  }
+  return false;
+}
+
 bool ReadLanguageFile(const std::string& language, std::string& text) {
   if (!plat::IsPlainFileName(language + ".txt")) return false;
-  return plat::ReadFileBytes(plat::ProgramPath("\\Languages\\" + language + ".txt"), text);
+  std::string read;
+  if (!plat::ReadFileBytes(plat::ProgramPath("\\Languages\\" + language + ".txt"), read)) return false;
+  // A file with no entry at all (empty, or another kind of file) would
+  // leave every window with its built-in texts and no message.
+  if (!HasLanguageEntries(read)) return false;
+  text = std::move(read);
+  return true;
 }

@@ -43,7 +43,11 @@ struct LanguageLine {
 // message, window caption, indexed control, control. Nothing is trimmed.
 LanguageLine ParseLanguageLine(const std::string& line);
 
+// True when the text holds at least one message, caption or control line.
+bool HasLanguageEntries(const std::string& text);
+
 // The text of the language file of that name (without ".txt") from the
-// Languages folder. False when the name is no plain file name or the file
-// cannot be read.
+// Languages folder. False when the name is no plain file name, the file
+// cannot be read, or it holds no entry (HasLanguageEntries); text is then
+// unchanged.
 bool ReadLanguageFile(const std::string& language, std::string& text);

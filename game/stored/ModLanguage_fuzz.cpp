@@ -91,9 +91,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::PutFile(languageFile, bytes);
   CheckLines(bytes);
 
+  // A file without a single entry is refused: the table applied before stays.
+  messageTable = {"", "Before"};
   FrmFuzzed frm;
   ApplyLanguage(frm, "frmFuzzed", "FUZZED");  // found without regard to letter case
-  FUZZ_CHECK(messageTable == MessagesOf(bytes));
+  if (HasLanguageEntries(bytes)) {
+    FUZZ_CHECK(messageTable == MessagesOf(bytes));
+  } else {
+    FUZZ_CHECK(messageTable == std::vector<std::string>({"", "Before"}));
+    FUZZ_CHECK(frm.Caption() == "Built in" && frm.lblTime.Caption() == "00:00");
+  }
   FUZZ_CHECK(Message(0).empty() && Message(-1).empty());
   FUZZ_CHECK(Message(static_cast<int>(messageTable.size())).empty());
   FUZZ_CHECK(frm.imgTile.Caption().empty());

@@ -142,6 +142,23 @@ TEST(ApplyLanguage, ReadsTheLanguagesFolderAndKeepsTheTableWhenAFileIsMissing) {
     ApplyLanguage(frm, "frmSample", name);
     EXPECT_EQ(Message(1), "From the file") << name;
   }
+  // A file with no entry is as unreadable as a missing one: the table and
+  // the captions stay those of the language applied before.
+  const std::pair<const char*, std::string> empties[] = {
+      {"Empty", ""},
+      {"Comments", "# only a comment\r\n\r\n   \r\n"},
+      {"Malformed", "no equals sign\r\nlblTool(x)=y\r\nFRMCAPTION(open\r\n"},
+      {"Binary", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)},
+  };
+  for (const auto& [name, text] : empties) {
+    std::ofstream(dir / "Languages" / (std::string(name) + ".txt"), std::ios::binary) << text;
+    ApplyLanguage(frm, "frmSample", name);
+    EXPECT_EQ(Message(1), "From the file") << name;
+    EXPECT_EQ(frm.lblTime.Caption(), "Zeit:") << name;
+    std::string read = "before";
+    EXPECT_FALSE(ReadLanguageFile(name, read)) << name;
+    EXPECT_EQ(read, "before") << name;
+  }
   plat::SetProgramFolder("");
   fs::remove_all(dir);
 }

@@ -115,11 +115,15 @@ void DefaultUnsafeFileNames(ParameterRecord& record, const ParameterRecord& defa
 }
 
 // The layout's description names its ranking, so a name that could not be
-// read whole (or holds a line break) is taken from the layout file itself;
-// when that cannot be read either, file and name go back together.
+// read whole, is empty (a ranking "[]") or holds a line break is taken from
+// the layout file itself; when that gives no name either, file and name go
+// back together.
+bool LayoutNameUsable(const std::string& name) { return !name.empty() && IsLayoutDescriptionOk(name); }
+
 void TakeLayoutNameFromFile(ParameterRecord& record, const ParameterRecord& defaults) {
   std::string description;
-  if (ReadLayoutDescription(plat::ProgramPath("\\Layouts\\" + record.layoutFile), description)) {
+  if (ReadLayoutDescription(plat::ProgramPath("\\Layouts\\" + record.layoutFile), description) &&
+      LayoutNameUsable(description)) {
     record.layoutName = description;
     return;
   }
@@ -151,7 +155,7 @@ ParameterRecord DecodeParameterRecord(const std::string& bytes) {
   GetInt32(in, record.autoFrequency);
   GetInt16(in, record.showNumbers);
   DefaultUnsafeFileNames(record, defaults);
-  if (!layoutNameWhole || !IsLayoutDescriptionOk(record.layoutName)) TakeLayoutNameFromFile(record, defaults);
+  if (!layoutNameWhole || !LayoutNameUsable(record.layoutName)) TakeLayoutNameFromFile(record, defaults);
   return record;
 }
 

@@ -28,6 +28,8 @@ void CheckNamesArePlain(const ParameterRecord& r) {
   FUZZ_CHECK(plat::IsPlainFileName(r.savedLayoutFile));
   FUZZ_CHECK(plat::IsPlainFileName(r.layoutFile));
   FUZZ_CHECK(plat::IsPlainFileName(r.musicName));
+  // The layout's name is its ranking's section: never empty, one line.
+  FUZZ_CHECK(!r.layoutName.empty() && r.layoutName.find_first_of("\r\n") == std::string::npos);
 }
 
 }  // namespace

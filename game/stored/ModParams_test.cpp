@@ -36,7 +36,7 @@ ParameterRecord Unusual() {
   r.hardLevel = 1;
   r.savedLayoutFile = "Pyramid.lay";
   r.layoutFile = "Temporary.lay";
-  r.layoutName = "";
+  r.layoutName = "Temporary";
   r.randomMusic = kFalse;
   r.musicName = "nocturne";
   r.dateFormat = "MM/DD/YYYY";
@@ -119,11 +119,11 @@ TEST_F(ParameterFolder, RoundTripOfEveryField) {
   parameters = Unusual();
   ASSERT_TRUE(SaveParameters());
   // 42 bytes plus the characters of the eight strings.
-  EXPECT_EQ(FileBytes().size(), 42u + 7 + 5 + 7 + 11 + 13 + 0 + 8 + 10);
+  EXPECT_EQ(FileBytes().size(), 42u + 7 + 5 + 7 + 11 + 13 + 9 + 8 + 10);
   parameters = Defaults();
   ReadParameters();
   EXPECT_TRUE(SameRecord(parameters, Unusual()));
-  EXPECT_EQ(parameters.layoutName, "");
+  EXPECT_EQ(parameters.layoutName, "Temporary");
   EXPECT_EQ(parameters.language, "Espa\xF1ol");
 }
 
@@ -174,7 +174,8 @@ std::vector<size_t> FieldEnds(const ParameterRecord& r) {
 }
 
 TEST(ParameterRecordBytes, AnEmptyStringIsItsLengthAlone) {
-  ParameterRecord r = Unusual();  // layoutName is empty
+  ParameterRecord r = Unusual();
+  r.layoutName = "";
   std::string bytes = EncodeParameterRecord(r);
   std::vector<size_t> ends = FieldEnds(r);
   // layoutName (field 8) then randomMusic (false).
@@ -300,8 +301,13 @@ TEST_F(ParameterFolder, FileNameSettingsMustBePlainNames) {
   }
 }
 
-// The layout's name is its ranking's: one that cannot be read whole, or
-// that holds a line break, is taken from the layout file's description, and
+ParameterRecord EmptyLayoutName(ParameterRecord r) {
+  r.layoutName = "";
+  return r;
+}
+
+// The layout's name is its ranking's: one that cannot be read whole, is
+// empty, or holds a line break, is taken from the layout file's description, and
 // when that file cannot be read either, file and name go back together.
 TEST_F(ParameterFolder, ALayoutNameThatCannotBeReadIsTakenFromItsFile) {
   fs::create_directory(folder_ + "/Layouts");
@@ -324,6 +330,8 @@ TEST_F(ParameterFolder, ALayoutNameThatCannotBeReadIsTakenFromItsFile) {
       {"cut inside the name", full.substr(0, nameStart + 7), "Pyramid.lay", "Great Pyramid"},
       {"cut in the length", full.substr(0, nameStart + 1), "Pyramid.lay", "Great Pyramid"},
       {"whole", full, "Pyramid.lay", "Great Pyramid"},
+      // An empty name would make a ranking without a name.
+      {"empty", EncodeParameterRecord(EmptyLayoutName(stored)), "Pyramid.lay", "Great Pyramid"},
   };
   for (const Case& c : cases) {
     WriteFile(c.bytes);

@@ -43,6 +43,8 @@ constexpr const char* kSkinPicture = "\\Skins\\Wood.jpg";
 // Pictures that could not be read at start-up; told once, after the window
 // has appeared.
 std::vector<std::string> startupProblems;
+// The language whose file could not be applied at start-up, if any.
+std::string startupLanguageProblem;
 
 void NotePictureProblem(const std::string& relative) {
   if (std::find(startupProblems.begin(), startupProblems.end(), relative) == startupProblems.end())
@@ -56,6 +58,8 @@ bool LoadPictureInto(plat::PictureBox& box, const std::string& relative) {
 }
 
 void ReportStartupProblems() {
+  if (!startupLanguageProblem.empty()) TellUnreadableLanguage(startupLanguageProblem);
+  startupLanguageProblem.clear();
   if (startupProblems.empty()) return;
   std::string text = "These pictures could not be read; the game goes on without them:";
   for (const std::string& name : startupProblems) text += "\r\n" + name;
@@ -303,7 +307,7 @@ void FrmMain::InitMainWindow() {
   mnuMConfig(10).SetChecked(parameters.musicEnabled != 0);
   mnuMConfig(11).SetChecked(parameters.autoVideo != 0);
 
-  ApplyLanguage(*this, "FrmMain", parameters.language);
+  if (!ApplyLanguage(*this, "FrmMain", parameters.language)) startupLanguageProblem = parameters.language;
   SetCaption(MainWindowCaption());
   mainHooks.setupODMenus(*this, sprites.Image1, kTrue);
 

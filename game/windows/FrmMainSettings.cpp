@@ -83,10 +83,13 @@ void FrmMain::mnuLevelMahjongg_Click(int index) {
 
 void FrmMain::mnuMLanguageConfig_Click(int index) {
   const std::string language = mnuMLanguageConfig(index).Caption();
-  // A language file removed since start-up: the window keeps its texts.
-  if (!plat::IsPlainFileName(language + ".txt") ||
-      !plat::FileExists(plat::ProgramPath("\\Languages\\" + language + ".txt")))
+  // A language file removed since start-up, or one without entries: the
+  // window keeps its texts and the settings their language.
+  std::string text;
+  if (!ReadLanguageFile(language, text)) {
+    TellUnreadableLanguage(language);
     return;
+  }
   MoveCheck(mnuMLanguageConfig, index);
   parameters.language = language;
   SaveParameters();

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "editions/ModStartUp.h"
@@ -71,6 +72,15 @@ class SettingsTest : public ::testing::Test {
       if (entry.is_directory()) fs::create_directories(target);
       else if (entry.path().extension() != ".prm") fs::create_symlink(entry.path(), target);
     }
+  }
+
+  // Answers the message box the next step opens, noting its text.
+  void AnswerNextBox(std::string& text) {
+    hl_.Script({[this, &text] {
+      for (plat::Control* c : plat::App::Get().TopModal()->Controls())
+        if (c->Kind() == plat::ControlKind::Label) text = c->Caption();
+      hl_.Key(plat::VK_RETURN);
+    }});
   }
 
   static int ItemOf(plat::ControlArray<plat::MenuItem>& menu, const std::string& caption) {
@@ -262,7 +272,8 @@ TEST_F(SettingsTest, ABackgroundShowsAtOnceAndATileSetReachesTheMemoryDecoys) {
 }
 
 // A file removed after the menus were built: nothing the player sees or
-// stored changes, and nothing fails.
+// stored changes, and nothing fails; a language that cannot be used is
+// told.
 TEST_F(SettingsTest, AChoiceWhoseFileHasGoneChangesNothing) {
   FrmMain& w = *frm;
   FrmSprites& sprites = SpritesWindow();
@@ -272,13 +283,14 @@ TEST_F(SettingsTest, AChoiceWhoseFileHasGoneChangesNothing) {
     int item;
     std::function<void()> click;
     std::function<plat::Picture()> shown;
+    bool told = false;
   };
   const int spanish = ItemOf(w.mnuMLanguageConfig, "Spanish");
   const int night = ItemOf(w.mnuMBackGround, "Night");
   const int ulvenor = ItemOf(w.mnuMTiles, "ulvenor");
   const Case cases[] = {
       {"Languages/Spanish.txt", w.mnuMLanguageConfig, spanish, [&] { w.mnuMLanguageConfig_Click(spanish); },
-       [] { return plat::Picture(); }},
+       [] { return plat::Picture(); }, true},
       {"BackGrounds/Night.jpg", w.mnuMBackGround, night, [&] { w.mnuMBackGround_Click(night); },
        [] { return CleanWindow().PicClean.GetPicture(); }},
       {"Tilesets/ulvenor.jpg", w.mnuMTiles, ulvenor, [&] { w.mnuMTiles_Click(ulvenor); },
@@ -293,12 +305,38 @@ TEST_F(SettingsTest, AChoiceWhoseFileHasGoneChangesNothing) {
     const plat::Picture picture = c.shown();
     const std::vector<int> checked = CheckedItems(c.menu);
     fs::remove(dir_ / c.file);
+    std::string told;
+    if (c.told) AnswerNextBox(told);
     c.click();
+    if (c.told) {
+      EXPECT_EQ(told, "The language file \"Spanish.txt\" could not be read or holds no entry; the texts stay as they are.");
+    }
     EXPECT_EQ(SavedBytes(), before);
     EXPECT_EQ(CheckedItems(c.menu), checked);
     EXPECT_EQ(c.shown(), picture);
     EXPECT_EQ(w.mnuGame.Caption(), caption);
   }
+}
+
+// A language file without a single entry is refused like a missing one.
+TEST_F(SettingsTest, ALanguageFileWithoutEntriesKeepsTheCurrentLanguage) {
+  FrmMain& w = *frm;
+  const int spanish = ItemOf(w.mnuMLanguageConfig, "Spanish");
+  // The folder's files are links into the run folder: write a file of its own.
+  fs::remove(dir_ / "Languages/Spanish.txt");
+  std::ofstream(dir_ / "Languages/Spanish.txt", std::ios::binary) << "# Spanish, to come\r\n\r\nno entry here\r\n";
+  const std::string before = SavedBytes();
+  const std::vector<int> checked = CheckedItems(w.mnuMLanguageConfig);
+  const std::string caption = w.mnuGame.Caption();
+  const std::string message = Message(7);
+  std::string told;
+  AnswerNextBox(told);
+  w.mnuMLanguageConfig_Click(spanish);
+  EXPECT_NE(told.find("\"Spanish.txt\" could not be read or holds no entry"), std::string::npos) << told;
+  EXPECT_EQ(SavedBytes(), before);
+  EXPECT_EQ(CheckedItems(w.mnuMLanguageConfig), checked);
+  EXPECT_EQ(w.mnuGame.Caption(), caption);
+  EXPECT_EQ(Message(7), message);
 }
 
 TEST_F(SettingsTest, TheMusicSwitchStartsAndStopsOnlyWithAMidiDevice) {

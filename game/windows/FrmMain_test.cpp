@@ -800,6 +800,37 @@ TEST_F(MainWindowTest, MissingPicturesAreToldOnceAndTheGameStillStarts) {
   EXPECT_TRUE(frm.tmrDoPlay.Enabled());
 }
 
+// The stored language's file is missing, or holds no entry: the game starts
+// with the texts it has and says so once, after the window has appeared.
+TEST_F(MainWindowTest, ALanguageFileThatCannotBeUsedIsToldOnceAndTheGameStillStarts) {
+  fs::remove(folder_.Path() / "Languages");
+  fs::create_directory(folder_.Path() / "Languages");
+  std::ofstream(folder_.Path() / "Languages" / "English.txt", std::ios::binary) << "# to be written\r\n\r\n";
+  for (const char* language : {"English", "Klingon"}) {
+    SCOPED_TRACE(language);
+    SelectEdition(0);
+    SetDefaultParameters();
+    parameters.language = language;
+    ASSERT_TRUE(SaveParameters());
+    std::vector<std::string> texts;
+    FrmMain& frm = StartThemedEdition();
+    EXPECT_EQ(tileCount, 144);
+    hl_.Script({[&] {
+      texts.push_back(ReadOpenBox().text);
+      hl_.Key(plat::VK_RETURN);
+    }});
+    Tick(300);
+    Tick(300);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "The language file \"" + std::string(language) +
+                            ".txt\" could not be read or holds no entry; the texts stay as they are.");
+    EXPECT_EQ(parameters.language, language);
+    EXPECT_TRUE(frm.tmrDoPlay.Enabled());
+    frm.Unload();
+    hl_.Pump();
+  }
+}
+
 TEST_F(MainWindowTest, MissingToolbarIconsJoinTheReportOfMissingPictures) {
   fs::remove(folder_.Path() / "Toolbar");
   std::string text;

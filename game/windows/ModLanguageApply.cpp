@@ -79,8 +79,14 @@ void ApplyLanguageText(plat::Form& window, const std::string& windowName, const 
   RefreshODMenuCaptions(window);
 }
 
-void ApplyLanguage(plat::Form& window, const std::string& windowName, const std::string& language) {
+bool ApplyLanguage(plat::Form& window, const std::string& windowName, const std::string& language) {
   std::string text;
-  if (!ReadLanguageFile(language, text)) return;
+  if (!ReadLanguageFile(language, text)) return false;
   ApplyLanguageText(window, windowName, text);
+  return true;
+}
+
+void TellUnreadableLanguage(const std::string& language) {
+  plat::MsgBox("The language file \"" + language + ".txt\" could not be read or holds no entry; the texts stay as they are.",
+               plat::vbExclamation, Message(7));
 }

@@ -9,9 +9,13 @@
 
 // Reads the language file and applies it to the window whose name is
 // windowName ("FrmMain", "frmHallFame"): rebuilds messageTable and sets the
-// captions its lines give. A file that cannot be read changes nothing, not
-// even the message table; a line that breaks the format is skipped.
-void ApplyLanguage(plat::Form& window, const std::string& windowName, const std::string& language);
+// captions its lines give. A file that cannot be read, or that holds no
+// entry, changes nothing, not even the message table (false); a line that
+// breaks the format is skipped.
+bool ApplyLanguage(plat::Form& window, const std::string& windowName, const std::string& language);
+// Tells the player that the language file cannot be used and the texts stay
+// as they are (at start-up, and when the player picks that language).
+void TellUnreadableLanguage(const std::string& language);
 // The same for the text of a language file.
 void ApplyLanguageText(plat::Form& window, const std::string& windowName, const std::string& text);
 
