@@ -41,7 +41,30 @@ bool FileLength(const std::string& path, uint64_t& length);
 // temporary is a hidden name, so a save killed midway leaves nothing that a
 // folder listing shows. The temporary is always a new file: a link or file
 // planted under its name is never followed or overwritten.
+// A file the player made read-only is not replaced, and a replaced file
+// keeps its permission bits.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
+
+// Why a save failed, in the words the player is told.
+enum class SaveFault { kNone, kDiskFull, kFolderNotWritable, kFileReadOnly, kFolderMissing, kOther };
+struct SaveFailure {
+  SaveFault fault = SaveFault::kNone;
+  int error = 0;  // the system's error number
+};
+// The cause of the last save of this program that failed (as the system's
+// last error): set by every WriteFileAtomic that returns false.
+SaveFailure LastSaveFailure();
+void SetLastSaveFailure(const SaveFailure& failure);
+SaveFault SaveFaultOf(int error);
+// The system's own wording of an error number, for causes without one of ours.
+std::string SystemErrorText(int error);
+// Read-only as the player sees it: no write permission bit at all (the
+// superuser may write anyway, so the bits decide), or not writable for
+// this user. A missing file is not read-only.
+bool FileIsReadOnly(const std::string& path);
+// Removes the temporaries of saves in folder (".NAME.tmpPID_N") whose
+// process is gone; those of a running program, and every other file, stay.
+void RemoveDeadSaveTemporaries(const std::string& folder);
 
 // Plain file names in folder matching a pattern such as "*.txt" or "*.*"
 // ("*" and "?" wildcards, case-insensitive), sorted without regard to case.

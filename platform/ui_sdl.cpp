@@ -276,12 +276,23 @@ class SdlBackend : public Backend {
     n.window = SDL_CreateWindow(Cp1252ToUtf8(w.title).c_str(), at.x, at.y, size.cx, size.cy, flags);
     if (!n.window) return nullptr;
     n.id = SDL_GetWindowID(n.window);
+    ShowIcon(n.window);
     if (w.modal && owner) {
       SDL_SetWindowModalFor(n.window, owner->window);
       SDL_RaiseWindow(n.window);
     }
     windows_.push_back(n);
     return &windows_.back();
+  }
+
+  void ShowIcon(SDL_Window* window) {
+    Surface icon = App::Get().WindowIcon();
+    if (icon.Empty()) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                        icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(window, s);
+    SDL_FreeSurface(s);
   }
 
   // Sizes the window for its content on area (the usable area, or the
