@@ -118,4 +118,15 @@ std::string SaveFilePath(const std::string& relative) {
   return target;
 }
 
+std::vector<std::string> ListStoredFiles(const std::string& relativeFolder, const std::string& pattern) {
+  std::vector<std::string> names = ListFiles(ProgramPath(relativeFolder), pattern);
+  if (!WritesToPlayerFolder()) return names;
+  for (const std::string& own : ListFiles(Choice().dataFolder + Relative(relativeFolder), pattern)) {
+    bool known = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return EqualsNoCase(n, own); });
+    if (!known) names.push_back(own);
+  }
+  SortFileNames(names);
+  return names;
+}
+
 }  // namespace plat

@@ -5,6 +5,7 @@
 // cannot write still starts from what it shipped.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -38,5 +39,10 @@ std::string StoredFilePath(const std::string& relative);
 // program's copy, so a file changed in place keeps what the program's
 // folder held.
 std::string SaveFilePath(const std::string& relative);
+
+// The files of a folder (given as relative) matching a pattern, as
+// ListFiles: the program's, and when this run writes to the data folder
+// also the player's; a name both hold is listed once.
+std::vector<std::string> ListStoredFiles(const std::string& relativeFolder, const std::string& pattern);
 
 }  // namespace plat

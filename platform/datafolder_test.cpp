@@ -145,6 +145,23 @@ TEST_F(DataFolderTest, APlayersFirstSaveStartsFromTheProgramsCopy) {
   EXPECT_EQ(plat::SaveFilePath("\\Layouts\\Temporary.lay"), data + "/Layouts/Temporary.lay");
 }
 
+// Layouts of both folders, each name once, the player's copy read.
+TEST_F(DataFolderTest, ListingsJoinBothFoldersAndThePlayersCopyIsRead) {
+  std::ofstream(program + "/Layouts/Pyramid.lay") << "program pyramid";
+  EXPECT_EQ(plat::ListStoredFiles("\\Layouts", "*.lay"), (std::vector<std::string>{"Pyramid.lay", "Traditional.lay"}));
+  MakeProgramFolderReadOnly();
+  ScopedEnv home{"XDG_DATA_HOME", (root + "/share").c_str()};
+  plat::ChooseWriteFolder();
+  std::ofstream(data + "/Layouts/Mine.lay") << "player layout";
+  std::ofstream(data + "/Layouts/PYRAMID.lay") << "player pyramid";
+  std::ofstream(data + "/Layouts/notes.txt") << "not a layout";
+  EXPECT_EQ(plat::ListStoredFiles("\\Layouts", "*.lay"),
+            (std::vector<std::string>{"Mine.lay", "Pyramid.lay", "Traditional.lay"}));
+  EXPECT_EQ(Read(plat::StoredFilePath("\\Layouts\\Pyramid.lay")), "player pyramid");
+  EXPECT_EQ(Read(plat::StoredFilePath("\\Layouts\\Mine.lay")), "player layout");
+  EXPECT_EQ(Read(plat::StoredFilePath("\\Layouts\\Traditional.lay")), "program layout");
+}
+
 // A test file left by a killed start does not make the folder read-only.
 TEST_F(DataFolderTest, TheWriteTestIsMadeByTryingNotByPermissionBits) {
   EXPECT_TRUE(plat::FolderTakesNewFiles(program));

@@ -382,11 +382,15 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
     if (WildcardMatch(pattern, name)) names.push_back(name);
   }
   closedir(dir);
+  SortFileNames(names);
+  return names;
+}
+
+void SortFileNames(std::vector<std::string>& names) {
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     std::string ua = ToUpperCp1252(a), ub = ToUpperCp1252(b);
     return ua != ub ? ua < ub : a < b;
   });
-  return names;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

@@ -71,6 +71,8 @@ void RemoveDeadSaveTemporaries(const std::string& folder);
 // Hidden names (a leading ".") are left out: a save's temporary is one.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern);
 bool WildcardMatch(const std::string& pattern, const std::string& name);
+// Sorts as ListFiles does: without regard to case.
+void SortFileNames(std::vector<std::string>& names);
 
 // Splits text into lines at CR LF, LF or a lone CR; a final line end adds no
 // empty line.

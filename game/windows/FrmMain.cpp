@@ -29,6 +29,7 @@
 #include "windows/ModMainWindow.h"
 #include "windows/ModProgressBar.h"
 #include "windows/ModSkin.h"
+#include "windows/ModSaveReports.h"
 
 std::string windowsVersion;
 Flag inDesignEnvironment = kFalse;
@@ -255,7 +256,7 @@ void FrmMain::InitMainWindow() {
   startupProblems.clear();
   // Every deal shows the status line of a game, which this window holds.
   InstallMainWindowHooks();
-  InitParameters();
+  if (!InitParameters()) TellSaveFailureOnce(kSettingsNotSavedMessage, ParameterSavePath());
   BuildLanguageMenu();
   BuildBackgroundMenu();
   BuildMusicMenu();

@@ -9,6 +9,7 @@
 #include "windows/ModLanguageApply.h"
 #include "windows/ModSkin.h"
 #include "windows/ModVideoModes.h"
+#include "windows/ModSaveReports.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void frmChangeVideo::cmdVideoChanYES_Click() {
   } else {
     parameters.autoVideo = kFalse;
   }
-  SaveParameters();
+  SaveParametersTellingFailure();
   MainWindow().ShowModal();
 }
 

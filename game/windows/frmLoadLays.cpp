@@ -17,6 +17,7 @@
 #include "windows/ModLanguageApply.h"
 #include "windows/ModMainWindow.h"
 #include "windows/ModSkin.h"
+#include "windows/ModSaveReports.h"
 
 namespace {
 
@@ -183,7 +184,6 @@ void frmLoadLays::Form_Load() {
   EmptyPreviewGrid();
 
   loadingList = kTrue;
-  File1.SetPath(plat::ProgramPath("\\Layouts"));
   FillList();
   if (lstDescriptionFile.ListCount() == 0) {
     // Nothing to play or edit: the list stays inert.
@@ -200,12 +200,12 @@ void frmLoadLays::Form_Load() {
   loadingList = kFalse;
 }
 
-// One entry per layout file whose description can be read; the list keeps
-// itself in alphabetical order.
+// One entry per layout file whose description can be read, the program's
+// and the player's own; the list keeps itself in alphabetical order.
 void frmLoadLays::FillList() {
-  for (const std::string& file : File1.Items()) {
+  for (const std::string& file : LayoutFileNames()) {
     std::string description;
-    if (ReadLayoutDescription(File1.Path() + "/" + file, description)) lstDescriptionFile.AddItem(description);
+    if (ReadLayoutDescription(LayoutFilePath(file), description)) lstDescriptionFile.AddItem(description);
   }
 }
 
@@ -216,9 +216,9 @@ void frmLoadLays::Form_Unload(bool&) { previewBuffers = PreviewBuffers{}; }
 // ---------------------------------------------------------------- preview
 
 std::string frmLoadLays::FileWithDescription(const std::string& description) {
-  for (const std::string& file : File1.Items()) {
+  for (const std::string& file : LayoutFileNames()) {
     std::string text;
-    if (ReadLayoutDescription(File1.Path() + "/" + file, text) && text == description) return file;
+    if (ReadLayoutDescription(LayoutFilePath(file), text) && text == description) return file;
   }
   return {};
 }
@@ -228,7 +228,7 @@ void frmLoadLays::ShowLayoutPreview(const std::string& description) {
   if (file.empty()) return;
   int16_t tiles = 0;
   // A file that breaks the format shows as an empty board.
-  if (!ReadLayoutFile(File1.Path() + "/" + file, previewGrid, tiles, nullptr)) EmptyPreviewGrid();
+  if (!ReadLayoutFile(LayoutFilePath(file), previewGrid, tiles, nullptr)) EmptyPreviewGrid();
   DrawLayoutPreview();
   PicMainPrev.Refresh();
 }
@@ -277,7 +277,7 @@ void frmLoadLays::lstDescriptionFile_Click() {
 void frmLoadLays::chkPrevSelectBackGND_Click() {
   if (loadingCheck == kTrue) return;
   parameters.previewOnBackground = ToFlag(chkPrevSelectBackGND.Value() != plat::vbUnchecked);
-  SaveParameters();
+  SaveParametersTellingFailure();
   ShowLayoutPreview(lstDescriptionFile.Text());
 }
 
