@@ -19,6 +19,8 @@ if [ "${1:-}" = "--tests" ]; then
     # A window manager for the end-to-end tests: real decorations, close
     # requests and placement, as on a desktop; x11-utils reads its frame.
     openbox x11-utils
+    # The install's desktop entries are checked as the desktop reads them.
+    desktop-file-utils
   )
 fi
 
