@@ -47,18 +47,10 @@ foreach(entry IN LISTS korvane_programs)
   # A relative link: the same whatever the prefix and DESTDIR.
   file(CREATE_LINK "../${KORVANE_INSTALL_DIR}/${executable}" ${korvane_links}/${command} SYMBOLIC)
   install(FILES ${korvane_links}/${command} DESTINATION bin)
-  # The entry names the installed command by its full path, known only once
-  # the prefix is (cmake --install --prefix may change it).
-  set(desktop ${CMAKE_BINARY_DIR}/install-desktop/${command}.desktop)
   install(CODE "
-    file(WRITE \"${desktop}\" \"[Desktop Entry]
-Type=Application
-Name=${title}
-Comment=${comment}
-Exec=\${CMAKE_INSTALL_PREFIX}/bin/${command}
-Icon=${command}
-Terminal=false
-Categories=Game;BoardGame;
-\")
-    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE FILES \"${desktop}\")")
+    set(korvane_entry_file \"${CMAKE_BINARY_DIR}/install-desktop/${command}.desktop\")
+    set(korvane_entry_command \"${command}\")
+    set(korvane_entry_title \"${title}\")
+    set(korvane_entry_comment \"${comment}\")")
+  install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/DesktopEntry.cmake)
 endforeach()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end: the install, as a packager makes it and a player uses it.
-# - cmake --install into a temporary DESTDIR (prefix /usr): the run folder
+# - cmake --install into a temporary DESTDIR, under a prefix whose name has
+#   a blank and letters beyond ASCII ("/opt/jeux été"): the run folder
 #   under lib/korvane with no debug information and none of the player's
 #   files a run from build/run may have left, a link per program in bin,
 #   a desktop entry per program that desktop-file-validate accepts and whose
@@ -29,10 +30,11 @@ planted=("$build/run/InstallCheck.prm" "$build/run/HallFameInstallCheck.ini" "$b
 trap 'rm -f "${planted[@]}"; rm -rf "$work"' EXIT
 for f in "${planted[@]}"; do echo "player's file" >"$f"; done
 
-dest="$work/dest"
-DESTDIR="$dest" cmake --install "$build" --prefix /usr >"$work/install.log" || { cat "$work/install.log"; fail "install failed"; }
+prefix="/opt/jeux été"
+dest="$work/paquet"
+DESTDIR="$dest" cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install failed"; }
 rm -f "${planted[@]}"
-usr="$dest/usr"
+usr="$dest$prefix"
 lib="$usr/lib/korvane"
 
 [ -d "$lib/Tilesets" ] && [ -f "$lib/Layouts/Traditional.lay" ] || fail "the run folder is not under lib/korvane"
@@ -50,7 +52,8 @@ desktop-file-validate "${entries[@]}" || fail "desktop-file-validate refused an 
 for entry in "${entries[@]}"; do
   name=$(basename "$entry" .desktop)
   grep -qx 'Categories=Game;BoardGame;' "$entry" || fail "$name: not in Game;BoardGame;"
-  grep -qx "Exec=/usr/bin/$name" "$entry" || fail "$name: Exec is not /usr/bin/$name"
+  # The path has a blank, so it is one quoted argument.
+  grep -qx "Exec=\"$prefix/bin/$name\"" "$entry" || fail "$name: Exec is not \"$prefix/bin/$name\""
   grep -qx "Icon=$name" "$entry" || fail "$name: Icon is not $name"
   target=$(readlink "$usr/bin/$name") || fail "$name: no link in bin"
   [ -x "$usr/bin/$target" ] || fail "$name: the link points at nothing ($target)"
@@ -64,7 +67,7 @@ echo "desktop entries: ${#entries[@]} valid, with their commands and icons"
 
 # The player: a user who owns only a home of its own in the temporary folder.
 chmod 755 "$work"
-home="$work/home"
+home="$work/joueur é"
 mkdir -p "$home"
 if [ "$(id -u)" -eq 0 ]; then
   chown nobody "$home"
