@@ -28,8 +28,8 @@
 #include "windows/ModMainHooks.h"
 #include "windows/ModMainWindow.h"
 #include "windows/ModProgressBar.h"
-#include "windows/ModSkin.h"
 #include "windows/ModSaveReports.h"
+#include "windows/ModSkin.h"
 
 std::string windowsVersion;
 Flag inDesignEnvironment = kFalse;

@@ -9,8 +9,8 @@
 #include "windows/FrmSprites.h"
 #include "windows/ModLanguageApply.h"
 #include "windows/ModMainHooks.h"
-#include "windows/ModSoundsMidi.h"
 #include "windows/ModSaveReports.h"
+#include "windows/ModSoundsMidi.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "windows/FrmSprites.h"
 #include "windows/ModAPI.h"
 #include "windows/ModLanguageApply.h"
+#include "windows/ModSaveReports.h"
 #include "windows/ModSkin.h"
 #include "windows/ModVideoModes.h"
-#include "windows/ModSaveReports.h"
 
 StartUpStep nextStartUpStep = StartUpStep::Done;
 

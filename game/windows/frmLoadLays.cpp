@@ -16,8 +16,8 @@
 #include "windows/ModBoardPaint.h"
 #include "windows/ModLanguageApply.h"
 #include "windows/ModMainWindow.h"
-#include "windows/ModSkin.h"
 #include "windows/ModSaveReports.h"
+#include "windows/ModSkin.h"
 
 namespace {
 
