@@ -46,6 +46,9 @@ class ReadOnlyInstallTest : public LayoutsTest {
     else
       unsetenv("XDG_DATA_HOME");
     fs::remove_all(share);
+    // The next test's program folder has this one's name: it starts writable.
+    fs::remove_all(path / plat::kWriteTestName);
+    plat::ChooseWriteFolder();
     LayoutsTest::TearDown();
   }
 
