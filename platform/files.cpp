@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -214,7 +215,95 @@ std::string TemporaryName(const std::string& folder, const std::string& base, un
   return name + suffix;
 }
 
+SaveFailure& LastFailure() {
+  static SaveFailure failure;
+  return failure;
+}
+
+bool SaveFailed(SaveFault fault, int error) {
+  SetLastSaveFailure(SaveFailure{fault, error});
+  return false;
+}
+
+bool SaveFailed(int error) { return SaveFailed(SaveFaultOf(error), error); }
+
+// A temporary that cannot be made in a missing folder: the folder cannot be
+// written when its nearest existing parent is no folder or cannot be
+// written (a folder that could have been made would have been), else it is
+// only missing.
+bool MissingFolderFailed(const std::string& folder, int error) {
+  std::string above = folder;
+  struct stat st;
+  while (stat(above.c_str(), &st) != 0) {
+    size_t slash = above.rfind('/');
+    if (slash == std::string::npos) {
+      above = ".";
+      break;
+    }
+    above = slash == 0 ? std::string("/") : above.substr(0, slash);
+  }
+  bool writableFolder = stat(above.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(above.c_str(), W_OK) == 0;
+  return SaveFailed(writableFolder ? SaveFault::kFolderMissing : SaveFault::kFolderNotWritable, error);
+}
+
+// The replaced file's permission bits go to its successor.
+bool KeepPermissions(int fd, const std::string& target) {
+  struct stat st;
+  if (stat(target.c_str(), &st) != 0) return true;  // a new file
+  return fchmod(fd, st.st_mode & 07777) == 0;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t w = write(fd, bytes.data() + done, bytes.size() - done);
+    if (w < 0) return false;
+    if (w == 0) {
+      errno = EIO;
+      return false;
+    }
+    done += static_cast<size_t>(w);
+  }
+  return true;
+}
+
+// Flush the folder too, so the rename itself survives a power cut.
+void FlushFolder(const std::string& folder) {
+  int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (dirFd >= 0) {
+    fsync(dirFd);
+    close(dirFd);
+  }
+}
+
 }  // namespace
+
+SaveFailure LastSaveFailure() { return LastFailure(); }
+
+void SetLastSaveFailure(const SaveFailure& failure) { LastFailure() = failure; }
+
+SaveFault SaveFaultOf(int error) {
+  switch (error) {
+    case 0: return SaveFault::kNone;
+    case ENOSPC:
+    case EDQUOT: return SaveFault::kDiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return SaveFault::kFolderNotWritable;
+    case ENOENT:
+    case ENOTDIR: return SaveFault::kFolderMissing;
+    default: return SaveFault::kOther;
+  }
+}
+
+std::string SystemErrorText(int error) { return std::strerror(error); }
+
+bool FileIsReadOnly(const std::string& path) {
+  std::string real = ResolvePath(path);
+  struct stat st;
+  if (stat(real.c_str(), &st) != 0) return false;
+  return (st.st_mode & 0222) == 0 || access(real.c_str(), W_OK) != 0;
+}
 
 bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
   static std::atomic<unsigned> counter{0};
@@ -222,6 +311,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
   size_t slash = real.rfind('/');
   std::string folder = slash == std::string::npos ? std::string(".") : real.substr(0, slash);
   std::string base = slash == std::string::npos ? real : real.substr(slash + 1);
+  if (FileIsReadOnly(real)) return SaveFailed(SaveFault::kFileReadOnly, EACCES);
   // A dot name keeps a temporary left by a killed save out of every listing.
   // The temporary must be a file of its own: an existing name (a leftover,
   // or a link planted to make the save write elsewhere) is passed over.
@@ -230,32 +320,26 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes) {
   for (int attempt = 0; fd < 0 && attempt < kTemporaryAttempts; ++attempt) {
     temp = (slash == std::string::npos ? std::string() : folder + "/") + TemporaryName(folder, base, counter++);
     fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0 && errno != EEXIST) return false;
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR)) return MissingFolderFailed(folder, errno);
+    if (fd < 0 && errno != EEXIST) return SaveFailed(errno);
   }
-  if (fd < 0) return false;
-  size_t done = 0;
-  bool ok = true;
-  while (done < bytes.size()) {
-    ssize_t w = write(fd, bytes.data() + done, bytes.size() - done);
-    if (w <= 0) {
-      ok = false;
-      break;
-    }
-    done += static_cast<size_t>(w);
+  if (fd < 0) return SaveFailed(SaveFault::kOther, EEXIST);
+  bool ok = KeepPermissions(fd, real) && WriteAll(fd, bytes) && fsync(fd) == 0;
+  int error = ok ? 0 : errno;
+  if (close(fd) != 0 && ok) {
+    ok = false;
+    error = errno;
   }
-  if (ok && fsync(fd) != 0) ok = false;
-  if (close(fd) != 0) ok = false;
-  if (ok && rename(temp.c_str(), real.c_str()) != 0) ok = false;
+  if (ok && rename(temp.c_str(), real.c_str()) != 0) {
+    ok = false;
+    error = errno;
+  }
   if (!ok) {
     unlink(temp.c_str());
-    return false;
+    return SaveFailed(error);
   }
-  // Flush the folder too, so the rename itself survives a power cut.
-  int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (dirFd >= 0) {
-    fsync(dirFd);
-    close(dirFd);
-  }
+  FlushFolder(folder);
+  SetLastSaveFailure(SaveFailure{});
   return true;
 }
 
@@ -277,6 +361,45 @@ std::string PathForDisplay(const std::string& path) {
     out += '/';
     start = slash + 1;
   }
+}
+
+namespace {
+
+// The process id in a save's temporary name ".NAME.tmpPID_N", or 0 when the
+// name is not one.
+long TemporaryOwner(const std::string& name) {
+  if (name.size() < 2 || name[0] != '.') return 0;
+  size_t mark = name.rfind(".tmp");
+  if (mark == std::string::npos || mark < 2) return 0;
+  size_t underscore = name.find('_', mark);
+  if (underscore == std::string::npos) return 0;
+  std::string pid = name.substr(mark + 4, underscore - mark - 4);
+  std::string number = name.substr(underscore + 1);
+  auto digits = [](const std::string& s) {
+    return !s.empty() && s.size() <= 10 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (!digits(pid) || !digits(number)) return 0;
+  return std::stol(pid);
+}
+
+bool ProcessIsGone(long pid) { return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+void RemoveDeadSaveTemporaries(const std::string& folder) {
+  std::string real = ResolvePath(folder);
+  DIR* dir = opendir(real.c_str());
+  if (!dir) return;
+  std::vector<std::string> dead;
+  while (dirent* e = readdir(dir)) {
+    long pid = TemporaryOwner(e->d_name);
+    if (pid <= 0 || pid == getpid() || !ProcessIsGone(pid)) continue;
+    struct stat st;
+    std::string path = real + "/" + e->d_name;
+    if (lstat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode))) dead.push_back(path);
+  }
+  closedir(dir);
+  for (const std::string& path : dead) unlink(path.c_str());
 }
 
 bool WildcardMatch(const std::string& pattern, const std::string& name) {
@@ -317,11 +440,15 @@ std::vector<std::string> ListFiles(const std::string& folder, const std::string&
     if (WildcardMatch(pattern, gameName)) names.push_back(gameName);
   }
   closedir(dir);
+  SortFileNames(names);
+  return names;
+}
+
+void SortFileNames(std::vector<std::string>& names) {
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     std::string ua = ToUpperCp1252(a), ub = ToUpperCp1252(b);
     return ua != ub ? ua < ub : a < b;
   });
-  return names;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {

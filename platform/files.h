@@ -46,12 +46,35 @@ bool FileLength(const std::string& path, uint64_t& length);
 // temporary is a hidden name, so a save killed midway leaves nothing that a
 // folder listing shows. The temporary is always a new file: a link or file
 // planted under its name is never followed or overwritten.
+// A file the player made read-only is not replaced, and a replaced file
+// keeps its permission bits.
 // A name as long as the folder's file system allows is written too: the
 // temporary's name is cut to fit.
 bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 // The longest name, in bytes, that a folder's file system takes for one of
 // its files (255 on the usual ones).
 size_t MaxFileNameLength(const std::string& folder);
+
+// Why a save failed, in the words the player is told.
+enum class SaveFault { kNone, kDiskFull, kFolderNotWritable, kFileReadOnly, kFolderMissing, kOther };
+struct SaveFailure {
+  SaveFault fault = SaveFault::kNone;
+  int error = 0;  // the system's error number
+};
+// The cause of the last save of this program that failed (as the system's
+// last error): set by every WriteFileAtomic that returns false.
+SaveFailure LastSaveFailure();
+void SetLastSaveFailure(const SaveFailure& failure);
+SaveFault SaveFaultOf(int error);
+// The system's own wording of an error number, for causes without one of ours.
+std::string SystemErrorText(int error);
+// Read-only as the player sees it: no write permission bit at all (the
+// superuser may write anyway, so the bits decide), or not writable for
+// this user. A missing file is not read-only.
+bool FileIsReadOnly(const std::string& path);
+// Removes the temporaries of saves in folder (".NAME.tmpPID_N") whose
+// process is gone; those of a running program, and every other file, stay.
+void RemoveDeadSaveTemporaries(const std::string& folder);
 
 // Plain file names in folder matching a pattern such as "*.txt" or "*.*"
 // ("*" and "?" wildcards, case-insensitive), sorted without regard to case,
@@ -60,6 +83,8 @@ size_t MaxFileNameLength(const std::string& folder);
 // hold, which the game could neither show nor open.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern);
 bool WildcardMatch(const std::string& pattern, const std::string& name);
+// Sorts as ListFiles does: without regard to case.
+void SortFileNames(std::vector<std::string>& names);
 
 // Splits text into lines at CR LF, LF or a lone CR; a final line end adds no
 // empty line.

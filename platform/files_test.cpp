@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -168,6 +171,87 @@ TEST_F(FilesTest, ATemporaryLeftByAKilledSaveIsNotListed) {
   std::ofstream(dir + "/Backgrounds/.Classic.jpg.tmp123_0") << "half";
   EXPECT_EQ(plat::ListFiles(dir + "/Backgrounds", "*.*").size(), 3u);
   EXPECT_EQ(plat::ListFiles(dir + "/Backgrounds", "*").size(), 3u);
+}
+
+// One rule for every save, the superuser's too: a file the player made
+// read-only stays, and says so; a replaced file keeps its permission bits.
+TEST_F(FilesTest, ASaveKeepsAReadOnlyFileAndThePermissionsOfAReplacedOne) {
+  const std::string path = dir + "/Parametres.prm";
+  ASSERT_TRUE(plat::WriteFileAtomic(path, "old"));
+  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+  EXPECT_TRUE(plat::FileIsReadOnly(path));
+  EXPECT_FALSE(plat::WriteFileAtomic(path, "new"));
+  EXPECT_EQ(plat::LastSaveFailure().fault, plat::SaveFault::kFileReadOnly);
+  std::string got;
+  ASSERT_TRUE(plat::ReadFileBytes(path, got));
+  EXPECT_EQ(got, "old");
+
+  ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+  EXPECT_FALSE(plat::FileIsReadOnly(path));
+  ASSERT_TRUE(plat::WriteFileAtomic(path, "new"));
+  EXPECT_EQ(plat::LastSaveFailure().fault, plat::SaveFault::kNone);
+  struct stat st;
+  ASSERT_EQ(stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  ASSERT_TRUE(plat::ReadFileBytes(path, got));
+  EXPECT_EQ(got, "new");
+  EXPECT_EQ(plat::ListFiles(dir, "*").size(), 1u);
+}
+
+// The cause a failed save reports comes from what the system said.
+TEST_F(FilesTest, AFailedSaveTellsItsCause) {
+  struct Case { int error; plat::SaveFault fault; };
+  const Case cases[] = {
+      {ENOSPC, plat::SaveFault::kDiskFull},          {EDQUOT, plat::SaveFault::kDiskFull},
+      {EACCES, plat::SaveFault::kFolderNotWritable}, {EROFS, plat::SaveFault::kFolderNotWritable},
+      {EPERM, plat::SaveFault::kFolderNotWritable},  {ENOENT, plat::SaveFault::kFolderMissing},
+      {EIO, plat::SaveFault::kOther},                {EFBIG, plat::SaveFault::kOther},
+      {0, plat::SaveFault::kNone},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::SaveFaultOf(c.error), c.fault) << c.error;
+  EXPECT_EQ(plat::SystemErrorText(EIO), std::strerror(EIO));
+
+  // A folder that is missing, and one that cannot be made because a file
+  // stands where it would go.
+  EXPECT_FALSE(plat::WriteFileAtomic(dir + "/Layouts/x.lay", "x"));
+  EXPECT_EQ(plat::LastSaveFailure().fault, plat::SaveFault::kFolderMissing);
+  std::ofstream(dir + "/korvane") << "a file";
+  EXPECT_FALSE(plat::WriteFileAtomic(dir + "/korvane/Layouts/x.lay", "x"));
+  EXPECT_EQ(plat::LastSaveFailure().fault, plat::SaveFault::kFolderNotWritable);
+  // The file itself is a folder: the rename says so.
+  ASSERT_EQ(mkdir((dir + "/Folder.prm").c_str(), 0755), 0);
+  EXPECT_FALSE(plat::WriteFileAtomic(dir + "/Folder.prm", "x"));
+  EXPECT_EQ(plat::LastSaveFailure().error, EISDIR);
+  EXPECT_EQ(plat::ListFiles(dir, "*").size(), 1u);  // only "korvane"; no temporary left
+}
+
+// Temporaries of a killed save are removed at the next start; those of a
+// save still running (another edition sharing the file) and every other
+// hidden file stay.
+TEST_F(FilesTest, TemporariesOfSavesWhoseProcessIsGoneAreRemoved) {
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  ASSERT_EQ(waitpid(child, nullptr, 0), child);
+  const std::string gone = std::to_string(child);
+  const std::string alive = std::to_string(getppid());
+  struct Case { std::string name; bool stays; };
+  const std::vector<Case> cases = {
+      {".Parametres.prm.tmp" + gone + "_0", false},
+      {".HallFame.ini.tmp" + gone + "_17", false},
+      {".My layout.lay.tmp" + gone + "_3", false},
+      {".HallFame.ini.tmp" + alive + "_0", true},
+      {".HallFame.ini.tmp" + std::to_string(getpid()) + "_0", true},
+      {".HallFame.ini.tmp" + gone, true},
+      {".HallFame.ini.tmp" + gone + "_x", true},
+      {".tmp" + gone + "_0", true},
+      {"HallFame.ini.tmp" + gone + "_0", true},
+      {".korvane-write-test", true},
+  };
+  for (const Case& c : cases) std::ofstream(dir + "/" + c.name) << "half";
+  plat::RemoveDeadSaveTemporaries(dir);
+  for (const Case& c : cases) EXPECT_EQ(std::filesystem::exists(dir + "/" + c.name), c.stays) << c.name;
+  EXPECT_TRUE(std::filesystem::exists(dir + "/Backgrounds/Classic.jpg"));
 }
 
 TEST(Files, SplitLinesAcceptsCrLfLfAndCr) {

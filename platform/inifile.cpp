@@ -191,18 +191,26 @@ std::string IniSetValue(const std::string& text, const std::string& section,
   return out;
 }
 
-bool ReadProfileText(const std::string& fileName, std::string& text) {
+bool ReadProfileText(const std::string& fileName, std::string& text, int* error) {
   text.clear();
   std::string real = ResolvePath(fileName);
   if (FileIsMissing(real)) return true;
-  return ReadFileBytes(real, text);
+  return ReadFileBytes(real, text, kMaxReadFileBytes, error);
 }
 
+namespace {
+
+// A write that never reached the file still tells its cause.
+bool IniWriteRefused(int error) {
+  SetLastSaveFailure(SaveFailure{SaveFault::kOther, error ? error : EIO});
+  return false;
+}
+
+}  // namespace
+
 bool WriteProfileText(const std::string& fileName, const std::string& text) {
-  std::string real = ResolvePath(fileName);
-  // A file marked read-only stays as it is, as the system's writer would.
-  if (!FileIsMissing(real) && access(real.c_str(), W_OK) != 0) return false;
-  return WriteFileAtomic(real, text);
+  // A file marked read-only stays as it is: the save's own rule.
+  return WriteFileAtomic(ResolvePath(fileName), text);
 }
 
 std::optional<std::vector<std::string>> ReadProfileSection(const std::string& fileName,
@@ -214,11 +222,12 @@ std::optional<std::vector<std::string>> ReadProfileSection(const std::string& fi
 
 bool WriteProfileStrings(const std::string& fileName, const std::string& section,
                          const std::vector<std::pair<std::string, std::string>>& values) {
-  if (!IniSectionNameOk(section)) return false;
+  if (!IniSectionNameOk(section)) return IniWriteRefused(EINVAL);
   for (const auto& [key, value] : values)
-    if (!IniKeyOk(key) || !IniValueOk(value)) return false;
+    if (!IniKeyOk(key) || !IniValueOk(value)) return IniWriteRefused(EINVAL);
   std::string text;
-  if (!ReadProfileText(fileName, text)) return false;
+  int readError = 0;
+  if (!ReadProfileText(fileName, text, &readError)) return IniWriteRefused(readError);
   std::string changed = text;
   for (const auto& [key, value] : values) changed = IniSetValue(changed, section, key, value);
   if (changed == text) return true;

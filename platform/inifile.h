@@ -64,9 +64,10 @@ std::string IniAppend(const std::string& text, const std::string& block);
 
 // Reads the whole file; a missing file reads as the empty text. False when
 // the file exists but cannot be read (or is not a plain file).
-bool ReadProfileText(const std::string& fileName, std::string& text);
+bool ReadProfileText(const std::string& fileName, std::string& text, int* error = nullptr);
 // Replaces the whole file atomically (temporary file, flush, rename). False
-// when the file or its folder cannot be written; the old file then stays.
+// when the file or its folder cannot be written; the old file then stays,
+// and LastSaveFailure() tells why.
 bool WriteProfileText(const std::string& fileName, const std::string& text);
 
 // The entry lines of a section, or no value when the file or the section is

@@ -48,6 +48,16 @@ Backend& App::backend() {
   return *backend_;
 }
 
+void App::SetWindowIcon(const Surface& picture, const Surface& mask) {
+  windowIcon_ = Surface();
+  if (picture.Empty() || picture.width != mask.width || picture.height != mask.height) return;
+  windowIcon_ = picture;
+  for (size_t i = 0; i < windowIcon_.pixels.size(); ++i) {
+    bool shows = (mask.pixels[i] & 0xFFFFFF) == 0;
+    windowIcon_.pixels[i] = (picture.pixels[i] & 0xFFFFFF) | (shows ? 0xFF000000u : 0u);
+  }
+}
+
 void App::Reset() {
   popup_.reset();
   closedPopups_.clear();
@@ -59,6 +69,7 @@ void App::Reset() {
   quitHandler_ = nullptr;
   quitForm_ = nullptr;
   idleTasks_.clear();
+  windowIcon_ = Surface();
   damage_.clear();
   damageAll_ = true;
   views_.clear();

@@ -232,6 +232,13 @@ class App {
   // SC_CLOSE, others ignore it, as does a form below a modal one.
   void RequestClose(Form* form);
 
+  // The icon every desktop window shows (title bar, task switcher, the
+  // desktop's panel): the picture where the mask is black, clear where it
+  // is white; both of one size. Windows made later get it too.
+  void SetWindowIcon(const Surface& picture, const Surface& mask);
+  // 0xAARRGGBB; empty when none was set.
+  const Surface& WindowIcon() const { return windowIcon_; }
+
   // See Backend::MarkNextPresent.
   void MarkNextPresent(const char* label) {
     if (backend_) backend_->MarkNextPresent(label);
@@ -347,6 +354,7 @@ class App {
   bool dirty_ = true;
   uint64_t lastPresentMs_ = 0;
   std::string lastTitle_ = "\x01";
+  Surface windowIcon_;
   int dispatchDepth_ = 0;
   friend struct DispatchScope;
 };

@@ -302,6 +302,7 @@ class SdlBackend : public Backend {
     n.window = SDL_CreateWindow(Cp1252ToUtf8(w.title).c_str(), at.x, at.y, size.cx, size.cy, flags);
     if (!n.window) return nullptr;
     n.id = SDL_GetWindowID(n.window);
+    ShowIcon(n.window);
     if (w.form) ShowWithHints(n.window, w, owner ? owner->window : nullptr);
     if (w.modal && owner) {
       SDL_SetWindowModalFor(n.window, owner->window);
@@ -320,6 +321,16 @@ class SdlBackend : public Backend {
     offer.maximisable = w.maximisable;
     SetWindowManagerHints(window, offer, w.dialog ? owner : nullptr);
     SDL_ShowWindow(window);
+  }
+
+  void ShowIcon(SDL_Window* window) {
+    Surface icon = App::Get().WindowIcon();
+    if (icon.Empty()) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                        icon.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return;
+    SDL_SetWindowIcon(window, s);
+    SDL_FreeSurface(s);
   }
 
   // Sizes the window for its content on area (the usable area, or the

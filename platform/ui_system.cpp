@@ -60,4 +60,12 @@ bool LoadBitmapResource(int id, Surface& out) {
   return LoadPicture(ProgramPath("\\Resources\\" + std::to_string(id) + ".bmp"), out);
 }
 
+bool LoadWindowIcon(const std::string& picture, const std::string& mask) {
+  Surface image, cover;
+  if (!LoadPicture(ProgramPath(picture), image) || !LoadPicture(ProgramPath(mask), cover)) return false;
+  if (image.width != cover.width || image.height != cover.height) return false;
+  App::Get().SetWindowIcon(image, cover);
+  return true;
+}
+
 }  // namespace plat

@@ -46,4 +46,9 @@ int GetClassName(HWND hwnd, std::string* name, int maxCount);
 // the program's folder. False (out unchanged) when it is missing.
 bool LoadBitmapResource(int id, Surface& out);
 
+// The program's window icon from a picture and its mask (black where the
+// picture shows), given as for ProgramPath; false when either is missing
+// or they differ in size (the windows then keep the desktop's own icon).
+bool LoadWindowIcon(const std::string& picture, const std::string& mask);
+
 }  // namespace plat

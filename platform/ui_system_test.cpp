@@ -71,5 +71,31 @@ TEST(UiSystem, BitmapResourcesComeFromTheResourcesFolder) {
   fs::remove_all(folder);
 }
 
+// The window icon: the picture where its mask is black, clear elsewhere;
+// a pair that does not fit keeps the icon there was.
+TEST(UiSystem, TheWindowIconIsThePictureWhereItsMaskShowsIt) {
+  namespace fs = std::filesystem;
+  Headless hl;
+  const std::string previous = ProgramFolder();
+  fs::path folder = fs::temp_directory_path() / ("korvane_icon_" + std::to_string(getpid()));
+  fs::create_directories(folder / "Icons");
+  SetProgramFolder(folder.string());
+  Surface picture(2, 1, 0x336699), mask(2, 1, 0xFFFFFF), small(1, 1, 0);
+  mask.At(0, 0) = 0;
+  ASSERT_TRUE(SaveBmp(picture, (folder / "Icons" / "game.bmp").string()));
+  ASSERT_TRUE(SaveBmp(mask, (folder / "Icons" / "gameMask.bmp").string()));
+  ASSERT_TRUE(SaveBmp(small, (folder / "Icons" / "small.bmp").string()));
+  ASSERT_TRUE(LoadWindowIcon("\\Icons\\game.bmp", "\\Icons\\gameMask.bmp"));
+  const Surface& icon = App::Get().WindowIcon();
+  ASSERT_EQ(icon.width, 2);
+  EXPECT_EQ(icon.At(0, 0), 0xFF336699u);
+  EXPECT_EQ(icon.At(1, 0), 0x00336699u);
+  EXPECT_FALSE(LoadWindowIcon("\\Icons\\game.bmp", "\\Icons\\small.bmp"));
+  EXPECT_FALSE(LoadWindowIcon("\\Icons\\missing.bmp", "\\Icons\\gameMask.bmp"));
+  EXPECT_EQ(App::Get().WindowIcon().At(0, 0), 0xFF336699u);
+  SetProgramFolder(previous);
+  fs::remove_all(folder);
+}
+
 }  // namespace
 }  // namespace plat

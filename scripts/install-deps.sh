@@ -28,6 +28,8 @@ if [ "${1:-}" = "--tests" ]; then
     # A real X server whose display modes switch (the dummy video driver),
     # and xrandr to read them.
     xserver-xorg-core xserver-xorg-video-dummy x11-xserver-utils
+    # The install's desktop entries are checked as the desktop reads them.
+    desktop-file-utils
   )
 fi
 

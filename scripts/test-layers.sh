@@ -2,7 +2,7 @@
 # The game's folders are layers: rules, stored files, windows, editions. A
 # file may include headers of its own layer and of those before it, never of
 # a later one; the rules use of platform/ only its plain services (random
-# numbers, files), stored files also initialisation files and dates, and
+# numbers, files and the folder files are written to), stored files also initialisation files and dates, and
 # only windows and editions draw, show windows or play sound. Only platform/ talks to the system: game/ includes the
 # C++ standard library and no system or SDL header. Tests, benchmarks and
 # fuzz targets may set up any layer, and their fixtures may use the system.
@@ -46,9 +46,10 @@ for layer in "${layers[@]}"; do
           case "$folder" in
             platform)
               case "$layer:$header" in
-                rules:platform/random.h | rules:platform/files.h) ;;
+                rules:platform/random.h | rules:platform/files.h | rules:platform/datafolder.h) ;;
                 rules:*) fault "$file" "$line (the rules use only random numbers and files of platform/)" ;;
-                stored:platform/random.h | stored:platform/files.h | stored:platform/inifile.h) ;;
+                stored:platform/random.h | stored:platform/files.h | stored:platform/datafolder.h) ;;
+                stored:platform/inifile.h) ;;
                 stored:platform/calendar.h | stored:platform/cp1252.h) ;;
                 stored:*) fault "$file" "$line (stored files use no windows, drawing or sound of platform/)" ;;
               esac

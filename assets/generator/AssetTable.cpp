@@ -1,5 +1,7 @@
 #include "assets/generator/AssetTable.h"
 
+#include "assets/generator/AppIcons.h"
+
 namespace gen {
 
 const std::vector<std::string>& TileSetNames() {
@@ -52,6 +54,12 @@ const std::vector<PictureSpec>& PictureSpecs() {
     for (const char* t : {"New", "Back", "Hint", "Pause", "Music", "Dessings", "HallFame", "Exit"}) {
       v.push_back({std::string("Toolbar/") + t + ".bmp", 16, 16, {}, {}, std::string("Toolbar/") + t + "Mask.bmp"});
       v.push_back({std::string("Toolbar/") + t + "Mask.bmp", 16, 16, {icon}, {}, ""});
+    }
+    const Rect windowIcon{0, 0, 64, 64};
+    for (const ProgramIcon& p : ProgramIcons()) {
+      std::string name = std::string("Icons/") + p.executable;
+      v.push_back({name + ".bmp", 64, 64, {}, {}, name + "Mask.bmp"});
+      v.push_back({name + "Mask.bmp", 64, 64, {windowIcon}, {}, ""});
     }
     return v;
   }();

@@ -1,12 +1,13 @@
-// Usage: korvane_assetgen <run folder> <contact sheet .png>
+// Usage: korvane_assetgen <run folder> <contact sheet .png> [<desktop icons folder>]
 #include <cstdio>
 #include <exception>
 
+#include "assets/generator/AppIcons.h"
 #include "assets/generator/Generator.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: %s <run folder> <contact sheet png>\n", argv[0]);
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr, "usage: %s <run folder> <contact sheet png> [<desktop icons folder>]\n", argv[0]);
     return 2;
   }
   try {
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
     gen::WritePictures(root);
     gen::WriteLauncherPictures(root);
     gen::WriteIcons(root);
+    gen::WriteWindowIcons(root);
+    if (argc == 4) gen::WriteDesktopIcons(argv[3]);
     gen::WriteSounds(root);
     gen::WriteMusic(root);
     gen::WriteTexts(root);

@@ -95,6 +95,12 @@ std::string EncodePng(int w, int h, const RgbPixels& rgb) {
   return out;
 }
 
+std::string EncodePngRgba(int w, int h, const std::vector<uint8_t>& rgba) {
+  std::string out;
+  stbi_write_png_to_func(AppendTo, &out, w, h, 4, rgba.data(), w * 4);
+  return out;
+}
+
 std::string EncodeBmp24(int w, int h, const RgbPixels& rgb) {
   int stride = (w * 3 + 3) & ~3;
   std::string s = BmpHeader(w, h, 24, 0, uint32_t(stride * h));

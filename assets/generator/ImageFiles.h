@@ -13,6 +13,8 @@ using RgbPixels = std::vector<uint8_t>;  // 3 bytes a pixel, rows top to bottom
 
 std::string EncodeJpeg(int w, int h, const RgbPixels& rgb, int quality = 95);
 std::string EncodePng(int w, int h, const RgbPixels& rgb);
+// 4 bytes a pixel, straight (not premultiplied) alpha last.
+std::string EncodePngRgba(int w, int h, const std::vector<uint8_t>& rgba);
 std::string EncodeBmp24(int w, int h, const RgbPixels& rgb);
 // 1 bit a pixel: black where the pixel is black, white elsewhere.
 std::string EncodeBmp1(int w, int h, const RgbPixels& rgb);

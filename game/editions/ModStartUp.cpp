@@ -1,5 +1,10 @@
 #include "editions/ModStartUp.h"
 
+#include <string>
+
+#include "platform/datafolder.h"
+#include "platform/files.h"
+#include "platform/ui_system.h"
 #include "stored/ModEditions.h"
 #include "stored/ModHallFame.h"
 #include "windows/frmInitialize.h"
@@ -18,6 +23,18 @@ FrmMain& CreateEditionMainWindow() {
   return CreateMainWindow(IsThemedEdition() ? MainWindowDesign::Themed : MainWindowDesign::Base);
 }
 
+// The temporaries a save killed half-way left where this run writes.
+void RemoveTemporariesOfKilledSaves() {
+  plat::RemoveDeadSaveTemporaries(plat::WriteFolder());
+  plat::RemoveDeadSaveTemporaries(plat::WriteFolder() + "/Layouts");
+}
+
+// The edition's icon, named after its executable, for every window.
+void ShowEditionIcon() {
+  const std::string icon = "\\Icons\\" + edition->executableName;
+  plat::LoadWindowIcon(icon + ".bmp", icon + "Mask.bmp");
+}
+
 }  // namespace
 
 FrmMain& PrepareEdition(int editionIndex) {
@@ -29,6 +46,10 @@ FrmMain& PrepareEdition(int editionIndex) {
 
 void RunEdition(int editionIndex) {
   SelectEdition(editionIndex);
+  // Where this run writes is settled before any file is read.
+  plat::ChooseWriteFolder();
+  RemoveTemporariesOfKilledSaves();
+  ShowEditionIcon();
   CreateEditionMainWindow();
   InstallHallFameHooks();
   InstallWindowServices();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/datafolder.h"
 #include "platform/files.h"
 
 namespace {
@@ -70,10 +71,18 @@ bool ReadLayoutDescription(const std::string& path, std::string& description) {
   return true;
 }
 
+std::string LayoutFilePath(const std::string& fileName) { return plat::StoredFilePath("\\Layouts\\" + fileName); }
+
+std::string LayoutSavePath(const std::string& fileName) { return plat::SaveFilePath("\\Layouts\\" + fileName); }
+
+std::vector<std::string> LayoutFileNames(const std::string& pattern) {
+  return plat::ListStoredFiles("\\Layouts", pattern);
+}
+
 bool LoadLayoutFile(const std::string& fileName) {
   if (!plat::IsPlainFileName(fileName)) return false;
   int16_t tiles = 0;
-  if (!ReadLayoutFile(plat::ProgramPath("\\Layouts\\" + fileName), boardGrid, tiles, nullptr))
+  if (!ReadLayoutFile(LayoutFilePath(fileName), boardGrid, tiles, nullptr))
     return false;
   tileCount = tiles;
   neededTiles = 0;

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "rules/ModBoard.h"
 
@@ -28,6 +29,15 @@ bool ReadLayoutPreview(const std::string& path, BoardGrid& grid);
 bool IsLayoutFileReadable(const std::string& path);
 // Line 2 of a layout file; false when the file has fewer than two lines.
 bool ReadLayoutDescription(const std::string& path, std::string& description);
+
+// The folder Layouts is the program's, and in an install the player cannot
+// write also the player's own (in the data folder), whose file of a name
+// comes first. The file of that name to read, and the one to write.
+std::string LayoutFilePath(const std::string& fileName);
+std::string LayoutSavePath(const std::string& fileName);
+// The names of both folders' files matching a pattern ("*.lay"), each name
+// once, sorted without regard to case.
+std::vector<std::string> LayoutFileNames(const std::string& pattern = "*.lay");
 
 // Loads fileName of the folder Layouts into boardGrid: tileCount := the tiles,
 // neededTiles := 0. Returns false, with the board unchanged, when the name is

@@ -44,7 +44,7 @@ const EditionValues& EditionAt(int index) {
 void SelectEdition(int index) {
   edition = &EditionAt(index);
   parameterFileName = edition->parameterFileName;
-  hallFamePath = plat::ProgramPath(edition->hallFameFileName);
+  hallFameFileName = edition->hallFameFileName;
 }
 
 bool IsThemedEdition() { return edition->themed; }

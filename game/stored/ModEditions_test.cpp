@@ -79,7 +79,8 @@ TEST_F(EditionsTest, CaptionJoinsTitleAndCreditsWithNoOtherSeparator) {
 TEST_F(EditionsTest, SelectingAnEditionPointsTheFilesAtItsNames) {
   SelectEdition(4);
   EXPECT_EQ(parameterFileName, "ParametresMirabek.prm");
-  EXPECT_EQ(hallFamePath, plat::ProgramPath("\\hallfameMirabek.ini"));
+  EXPECT_EQ(hallFameFileName, "\\hallfameMirabek.ini");
+  EXPECT_EQ(HallFameFilePath(), plat::ProgramPath("\\hallfameMirabek.ini"));
   SelectEdition(42);
   EXPECT_EQ(edition->executableName, "KorvaneV2");
   EXPECT_EQ(parameterFileName, "Parametres.prm");

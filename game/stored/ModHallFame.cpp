@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/calendar.h"
+#include "platform/datafolder.h"
 #include "platform/files.h"
 #include "platform/inifile.h"
 #include "rules/ModBoard.h"
@@ -21,6 +22,7 @@ std::array<int16_t, kHallFamePlaces> hallFameTimes = [] {
   return times;
 }();
 std::string hallFamePath;
+std::string hallFameFileName = kDefaultHallFameFileName;
 
 namespace {
 
@@ -86,7 +88,11 @@ std::optional<std::string> ValueOfKey(const std::optional<std::vector<std::strin
 }  // namespace
 
 std::string HallFameFilePath() {
-  return hallFamePath.empty() ? plat::ProgramPath(kDefaultHallFameFileName) : hallFamePath;
+  return hallFamePath.empty() ? plat::StoredFilePath(hallFameFileName) : hallFamePath;
+}
+
+std::string HallFameSavePath() {
+  return hallFamePath.empty() ? plat::SaveFilePath(hallFameFileName) : hallFamePath;
 }
 
 bool WriteIniValue(const std::string& fileName, const std::string& section,
@@ -128,7 +134,7 @@ std::string HallFameSectionText(const std::string& section) {
 
 bool CreateHallFameSection(const std::string& section) {
   if (!plat::IniSectionNameOk(section)) return false;
-  std::string path = HallFameFilePath();
+  std::string path = HallFameSavePath();
   std::string text;
   if (!plat::ReadProfileText(path, text)) return false;
   // A section that is there but has no entries stays as it is: appending a
@@ -162,7 +168,7 @@ void LoadHallFameEntries(const std::string& section) {
 bool EraseHallFame(const std::string& section) {
   std::vector<std::pair<std::string, std::string>> empty;
   for (int place = 1; place <= kHallFamePlaces; ++place) empty.push_back({RankKey(place), ""});
-  return plat::WriteProfileStrings(HallFameFilePath(), section, empty);
+  return plat::WriteProfileStrings(HallFameSavePath(), section, empty);
 }
 
 HallFameEntry FreeHallFamePlace() {
@@ -227,7 +233,7 @@ RankedRecord InsertHallFameRecord(const HallFameRanking& entries, const HallFame
 }
 
 bool SaveHallFameRanking(const std::string& section, const HallFameRanking& entries) {
-  std::string path = HallFameFilePath();
+  std::string path = HallFameSavePath();
   std::optional<std::vector<std::string>> stored = ReadIniSection(path, section);
   std::vector<std::pair<std::string, std::string>> values;
   int written = 0;

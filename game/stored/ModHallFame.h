@@ -35,11 +35,18 @@ extern HallFameRanking hallFameEntries;
 // The seconds of one ranking, ascending; a free place counts as 32762, so
 // index 9 holds the time to beat.
 extern std::array<int16_t, kHallFamePlaces> hallFameTimes;
-// Full path of the hall-of-fame file; start-up sets it from the edition.
-// Empty: the program's folder followed by "\HallFame.ini".
+// Name of the hall-of-fame file ("\HallFame.ini"); start-up sets it from
+// the edition.
+extern std::string hallFameFileName;
+// A full path that takes the place of both paths below (tests); empty: the
+// file of that name.
 extern std::string hallFamePath;
 
+// The file read: the player's copy in the data folder when the program's
+// folder cannot be written and it holds one, else the program's.
 std::string HallFameFilePath();
+// The file written (in the data folder it starts as the program's copy).
+std::string HallFameSavePath();
 
 // ---- Initialisation-file access ----------------------------------------
 

@@ -1,5 +1,6 @@
 #include "stored/ModParams.h"
 
+#include "platform/datafolder.h"
 #include "platform/files.h"
 #include "rules/ModHooks.h"
 #include "rules/ModLayout.h"
@@ -122,7 +123,7 @@ bool LayoutNameUsable(const std::string& name) { return !name.empty() && IsLayou
 
 void TakeLayoutNameFromFile(ParameterRecord& record, const ParameterRecord& defaults) {
   std::string description;
-  if (ReadLayoutDescription(plat::ProgramPath("\\Layouts\\" + record.layoutFile), description) &&
+  if (ReadLayoutDescription(LayoutFilePath(record.layoutFile), description) &&
       LayoutNameUsable(description)) {
     record.layoutName = description;
     return;
@@ -196,10 +197,12 @@ void SetDefaultParameters() {
   parameters.autoFrequency = frequency;
 }
 
-std::string ParameterFilePath() { return plat::ProgramPath("\\" + parameterFileName); }
+std::string ParameterFilePath() { return plat::StoredFilePath("\\" + parameterFileName); }
+
+std::string ParameterSavePath() { return plat::SaveFilePath("\\" + parameterFileName); }
 
 bool SaveParameters() {
-  std::string path = ParameterFilePath();
+  std::string path = ParameterSavePath();
   std::string record = EncodeParameterRecord(parameters);
   std::string old;
   if (plat::ReadFileBytes(path, old) && old.size() > record.size())
@@ -213,13 +216,13 @@ void ReadParameters() {
   parameters = DecodeParameterRecord(bytes);
 }
 
-void InitParameters() {
+bool InitParameters() {
   if (FileExists(ParameterFilePath())) {
     ReadParameters();
-    return;
+    return true;
   }
   SetDefaultParameters();
-  SaveParameters();
+  return SaveParameters();
 }
 
 Flag FileExists(const std::string& path) { return ToFlag(plat::FileExists(path)); }

@@ -51,8 +51,9 @@ bool SaveParameters();
 // whole take their defaults; a file name setting that is not a plain name
 // (path separators, "..") takes its default.
 void ReadParameters();
-// Reads the parameter file, or on a first start writes the defaults to it.
-void InitParameters();
+// Reads the parameter file, or on a first start writes the defaults to it;
+// false when they could not be written (the defaults stand all the same).
+bool InitParameters();
 
 // Hands the deal the settings it reads (the hard level, music waiting for
 // the first deal).
@@ -60,7 +61,12 @@ void InstallParameterHooks();
 // kTrue when the path can be opened for reading.
 Flag FileExists(const std::string& path);
 
-// Full path of the parameter file.
+// Full path of the parameter file read: the player's copy in the data
+// folder when the program's folder cannot be written and it holds one,
+// else the program's.
 std::string ParameterFilePath();
+// Full path of the parameter file written (the program's folder, or the
+// player's data folder when that cannot be written).
+std::string ParameterSavePath();
 // The record as the file stores it.
 std::string EncodeParameterRecord(const ParameterRecord& record);

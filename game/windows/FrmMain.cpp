@@ -28,6 +28,7 @@
 #include "windows/ModMainHooks.h"
 #include "windows/ModMainWindow.h"
 #include "windows/ModProgressBar.h"
+#include "windows/ModSaveReports.h"
 #include "windows/ModSkin.h"
 
 std::string windowsVersion;
@@ -268,7 +269,7 @@ void FrmMain::InitMainWindow() {
   startupProblems.clear();
   // Every deal shows the status line of a game, which this window holds.
   InstallMainWindowHooks();
-  InitParameters();
+  if (!InitParameters()) TellSaveFailureOnce(kSettingsNotSavedMessage, ParameterSavePath());
   BuildLanguageMenu();
   BuildBackgroundMenu();
   BuildMusicMenu();

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/datafolder.h"
 #include "platform/files.h"
 #include "rules/ModBoard.h"
 #include "rules/ModDeal.h"
@@ -21,6 +22,7 @@
 #include "windows/ModMainHooks.h"
 #include "windows/ModMainWindow.h"
 #include "windows/ModMenuSubClassing.h"
+#include "windows/ModSaveReports.h"
 
 namespace {
 
@@ -75,17 +77,15 @@ bool DescriptionAccepted(const std::string& description) {
   return false;
 }
 
-std::string LayoutPath(const std::string& fileName) { return plat::ProgramPath("\\Layouts\\" + fileName); }
-
 // The chooser finds a layout by its description and the hall of fame keeps
 // its ranking under it, so no other layout file may carry it already; the
 // file about to be written is not another one, nor is the designer's work
 // file, which holds the last design played from it.
 bool DescriptionFree(const std::string& description, const std::string& fileName) {
-  for (const std::string& file : plat::ListFiles(plat::ProgramPath("\\Layouts"), "*.lay")) {
+  for (const std::string& file : LayoutFileNames()) {
     std::string other;
     if (plat::EqualsNoCase(file, fileName) || IsWorkLayout(file)) continue;
-    if (!ReadLayoutDescription(LayoutPath(file), other)) continue;
+    if (!ReadLayoutDescription(LayoutFilePath(file), other)) continue;
     if (!plat::EqualsNoCase(other, description)) continue;
     std::string text = MessageOr(20, "Another layout already has this description.");
     plat::MsgBox(text, plat::vbExclamation, Message(7));
@@ -97,8 +97,7 @@ bool DescriptionFree(const std::string& description, const std::string& fileName
 // Writes the design; a failure is told and nothing else changes.
 bool SaveDesign(const std::string& path, const std::string& description) {
   if (SaveLayoutFile(path, description)) return true;
-  std::string text = MessageOr(19, "The layout could not be saved.");
-  plat::MsgBox(text + "\r\n" + plat::PathForDisplay(path), plat::vbExclamation, Message(7));
+  TellSaveFailure(kLayoutNotSavedMessage, path);
   return false;
 }
 
@@ -120,13 +119,13 @@ bool TakeDescription(FrmMain& frm, std::string& description) {
 std::string ChooseSaveName() {
   plat::SaveFileRequest request;
   request.title = Message(8);
-  request.folder = plat::ProgramPath("\\Layouts");
+  request.folder = plat::WriteFolder() + "/Layouts";
   request.filter = kLayoutFilter;
   std::string path = plat::ShowSaveDialog(request);
   if (path.empty()) return {};
   std::string fileName = path.substr(path.find_last_of('/') + 1);
   if (!plat::IsPlainFileName(fileName)) return {};
-  std::string resolved = plat::ProgramPath("\\Layouts\\" + fileName);
+  std::string resolved = LayoutFilePath(fileName);
   return resolved.substr(resolved.find_last_of('/') + 1);
 }
 
@@ -203,7 +202,7 @@ void FrmMain::mnuMDessing_Click(int index) {
 bool FrmMain::PlayChosenLayout(bool leavesDesigner) {
   if (!LoadAndDealCurrentLayout()) return false;
   if (leavesDesigner) LeaveDesigner();
-  SaveParameters();
+  SaveParametersTellingFailure();
   StartClassicGame(*this);
   return true;
 }
@@ -312,9 +311,9 @@ void FrmMain::mnuMDessingExit_Click(int index) {
 bool FrmMain::SaveDesignInPlace() {
   std::string description;
   if (!TakeDescription(*this, description) || !DescriptionFree(description, parameters.layoutFile)) return false;
-  if (!SaveDesign(LayoutPath(parameters.layoutFile), description)) return false;
+  if (!SaveDesign(LayoutSavePath(parameters.layoutFile), description)) return false;
   parameters.layoutName = description;
-  SaveParameters();
+  SaveParametersTellingFailure();
   return true;
 }
 
@@ -325,13 +324,13 @@ bool FrmMain::SaveDesignAs() {
   if (!TakeDescription(*this, description)) return false;
   std::string fileName = ChooseSaveName();
   if (fileName.empty() || !DescriptionFree(description, fileName)) return false;
-  std::string path = LayoutPath(fileName);
-  // Yes replaces the file only once the new one is whole.
-  if (!OverwriteAccepted(path)) return false;
-  if (!SaveDesign(path, description)) return false;
+  // Yes replaces the file only once the new one is whole; the program's
+  // layout of that name counts too, since the player's copy takes its place.
+  if (!OverwriteAccepted(LayoutFilePath(fileName))) return false;
+  if (!SaveDesign(LayoutSavePath(fileName), description)) return false;
   parameters.layoutFile = fileName;
   parameters.layoutName = description;
-  SaveParameters();
+  SaveParametersTellingFailure();
   return true;
 }
 
@@ -343,9 +342,9 @@ bool FrmMain::SaveDesignForPlay() {
   if (description.empty()) description = kNewDesignName;
   if (!DescriptionAccepted(description) || !DescriptionFree(description, parameters.layoutFile)) return false;
   ShowDesignerMessage(10, plat::vbInformation);
-  if (!SaveDesign(LayoutPath(parameters.layoutFile), description)) return false;
+  if (!SaveDesign(LayoutSavePath(parameters.layoutFile), description)) return false;
   parameters.layoutName = description;
-  SaveParameters();
+  SaveParametersTellingFailure();
   return true;
 }
 
@@ -365,6 +364,6 @@ void FrmMain::ExitDesigner() {
   parameters.layoutFile = parameters.savedLayoutFile;
   std::string description;
   if (plat::IsPlainFileName(parameters.layoutFile) &&
-      ReadLayoutDescription(LayoutPath(parameters.layoutFile), description))
+      ReadLayoutDescription(LayoutFilePath(parameters.layoutFile), description))
     parameters.layoutName = description;
 }

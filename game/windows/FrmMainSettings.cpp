@@ -9,6 +9,7 @@
 #include "windows/FrmSprites.h"
 #include "windows/ModLanguageApply.h"
 #include "windows/ModMainHooks.h"
+#include "windows/ModSaveReports.h"
 #include "windows/ModSoundsMidi.h"
 
 namespace {
@@ -46,7 +47,7 @@ const char* const kHighlightPictures[] = {"RedHlight", "GreenHlight", "BlueHligh
 
 void FrmMain::mnuMView_Click(int index) {
   if (index == 0) Toggle(parameters.showNumbers, mnuMView(0));
-  SaveParameters();
+  SaveParametersTellingFailure();
 }
 
 void FrmMain::mnuMConfig_Click(int index) {
@@ -71,14 +72,14 @@ void FrmMain::mnuMConfig_Click(int index) {
       break;
   }
   // Opening one of the submenus saves the record unchanged.
-  SaveParameters();
+  SaveParametersTellingFailure();
 }
 
 void FrmMain::mnuLevelMahjongg_Click(int index) {
   mnuLevelMahjongg(0).SetChecked(index == 0);
   mnuLevelMahjongg(1).SetChecked(index != 0);
   parameters.hardLevel = index == 0 ? 0 : 1;
-  SaveParameters();
+  SaveParametersTellingFailure();
 }
 
 void FrmMain::mnuMLanguageConfig_Click(int index) {
@@ -92,7 +93,7 @@ void FrmMain::mnuMLanguageConfig_Click(int index) {
   }
   MoveCheck(mnuMLanguageConfig, index);
   parameters.language = language;
-  SaveParameters();
+  SaveParametersTellingFailure();
   ApplyLanguage(*this, "FrmMain", parameters.language);
 }
 
@@ -101,7 +102,7 @@ void FrmMain::mnuDateFormat_Click(int index) {
   mnuDateFormat(1).SetChecked(false);
   mnuDateFormat(index).SetChecked(true);
   parameters.dateFormat = mnuDateFormat(index).Caption();
-  SaveParameters();
+  SaveParametersTellingFailure();
 }
 
 void FrmMain::mnuHighlight_Click(int index) {
@@ -114,7 +115,7 @@ void FrmMain::mnuHighlight_Click(int index) {
   }
   MoveCheck(mnuHighlight, index);
   parameters.highlightStyle = static_cast<int16_t>(index);
-  SaveParameters();
+  SaveParametersTellingFailure();
   // "Nada" keeps the picture that marks the selected tile and the hint.
   if (picture) SpritesWindow().PicSel.SetPicture(picture);
 }
@@ -130,7 +131,7 @@ void FrmMain::mnuMBackGround_Click(int index) {
   CleanWindow().PicClean.SetPicture(picture);
   PicMain.SetPicture(picture);
   parameters.backgroundName = name;
-  SaveParameters();
+  SaveParametersTellingFailure();
 }
 
 void FrmMain::mnuMTiles_Click(int index) {
@@ -144,7 +145,7 @@ void FrmMain::mnuMTiles_Click(int index) {
   if (!picture) return;
   MoveCheck(mnuMTiles, index);
   parameters.tileSetName = name;
-  SaveParameters();
+  SaveParametersTellingFailure();
   FrmSprites& sprites = SpritesWindow();
   sprites.PicTileSet.SetPicture(picture);
   sprites.PicTileSetMemoryExtreme.SetPicture(picture);
@@ -159,7 +160,7 @@ void FrmMain::mnuMMusic_Click(int index) {
     parameters.randomMusic = kFalse;
     parameters.musicName = mnuMMusic(index).Caption();
   }
-  SaveParameters();
+  SaveParametersTellingFailure();
   // The choice plays at once, whatever the music switch says.
   PlayMusic();
 }

@@ -11,6 +11,7 @@
 #include "stored/ModHallFame.h"
 #include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
+#include "windows/ModSaveReports.h"
 #include "windows/frmHallFame.h"
 #include "windows/FrmMain.h"
 #include "windows/frmPrevHallFame.h"
@@ -20,18 +21,9 @@ Flag enteringNewRecord = kFalse;
 
 namespace {
 
-// Hall-of-fame files in which a ranking's section could not be made, told
-// this run: a folder that cannot be written is told once, not at every deal
-// or every board looked at.
-std::vector<std::string> reportedUnwritableFiles;
-
-void ReportMissingSectionOnce() {
-  const std::string path = HallFameFilePath();
-  if (std::find(reportedUnwritableFiles.begin(), reportedUnwritableFiles.end(), path) != reportedUnwritableFiles.end())
-    return;
-  reportedUnwritableFiles.push_back(path);
-  ReportHallFameWriteFailure();
-}
+// A ranking's section that could not be made is told once a run for its
+// file and cause, not at every deal or every board looked at.
+void ReportMissingSectionOnce() { TellSaveFailureOnce(kHallFameNotSavedMessage, HallFameSavePath()); }
 
 }  // namespace
 
@@ -74,10 +66,7 @@ bool SaveHallFame() {
   return SaveHallFameRanking(hallFameSection(), shown);
 }
 
-void ReportHallFameWriteFailure() {
-  std::string text = MessageOr(17, "The hall of fame could not be saved: its file cannot be written.");
-  plat::MsgBox(text, plat::vbExclamation, Message(7));
-}
+void ReportHallFameWriteFailure() { TellSaveFailure(kHallFameNotSavedMessage, HallFameSavePath()); }
 
 void ShowMainHallFame() {
   FrmMain& window = MainWindow();

@@ -17,7 +17,7 @@ void ShowHallFame(const std::string& section, Flag entryMode, int16_t newRecordP
 // from their stored numbers. Nothing is written outside the mahjongg and
 // memory games (true then). False when the file could not be written.
 bool SaveHallFame();
-// Tells the player that the hall of fame could not be written.
+// Tells the player that the hall of fame could not be written, and why.
 void ReportHallFameWriteFailure();
 
 // The ranking panel of the main window for the game being dealt; creates

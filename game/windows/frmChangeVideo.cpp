@@ -9,6 +9,7 @@
 #include "windows/FrmSprites.h"
 #include "windows/ModAPI.h"
 #include "windows/ModLanguageApply.h"
+#include "windows/ModSaveReports.h"
 #include "windows/ModSkin.h"
 #include "windows/ModVideoModes.h"
 
@@ -89,7 +90,7 @@ void frmChangeVideo::cmdVideoChanYES_Click() {
   } else {
     parameters.autoVideo = kFalse;
   }
-  SaveParameters();
+  SaveParametersTellingFailure();
   MainWindow().ShowModal();
 }
 

@@ -209,11 +209,10 @@ void frmHallFame::ShowEntryControls(bool entry) {
 
 void frmHallFame::FillBoardCombo() {
   cboHF.Clear();
-  File1.SetPath(plat::ProgramPath("\\Layouts"));
-  for (const std::string& name : File1.Items()) {
+  for (const std::string& name : LayoutFileNames("*.*")) {
     std::string description;
     // A file that is no layout (fewer than two lines) offers no board.
-    if (ReadLayoutDescription(plat::ProgramPath("\\Layouts\\" + name), description)) cboHF.AddItem(description);
+    if (ReadLayoutDescription(LayoutFilePath(name), description)) cboHF.AddItem(description);
   }
 }
 

@@ -316,7 +316,7 @@ TEST_F(HallFameWindowTest, ViewModeTellsAFileThatCannotBeWrittenOncePerRun) {
   frmHallFame& window = HallFameWindow();
   window.Show();
   EXPECT_EQ(boxes, 1);
-  EXPECT_EQ(box.text, "The hall of fame could not be saved: the game's folder cannot be written.");
+  EXPECT_EQ(box.text, "The hall of fame could not be saved: the folder is missing.\r\n" + hallFamePath);
   // Another box would wait for a step that is not there.
   for (int board : {1, 2, 0}) {
     window.cboHF.SetListIndex(board);

@@ -12,6 +12,7 @@
 #include "windows/FrmSprites.h"
 #include "windows/ModAPI.h"
 #include "windows/ModLanguageApply.h"
+#include "windows/ModSaveReports.h"
 #include "windows/ModSkin.h"
 #include "windows/ModVideoModes.h"
 
@@ -157,8 +158,9 @@ void frmInitialize::Form_Load() {
   const bool skip = plat::ToUpperCp1252(plat::CommandLine()) == plat::ToUpperCp1252("-NoVideoCheck");
   has1024Mode = kFalse;
   videoChanged = kFalse;
-  InitParameters();
+  const bool settingsKept = InitParameters();
   ApplyLanguage(*this, "frmInitialize", parameters.language);
+  if (!settingsKept) TellSaveFailureOnce(kSettingsNotSavedMessage, ParameterSavePath());
   if (skip || ReadCurrentDisplayMode(hDC())) {
     ShowGoOnBranch();
     return;

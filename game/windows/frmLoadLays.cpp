@@ -16,6 +16,7 @@
 #include "windows/ModBoardPaint.h"
 #include "windows/ModLanguageApply.h"
 #include "windows/ModMainWindow.h"
+#include "windows/ModSaveReports.h"
 #include "windows/ModSkin.h"
 
 namespace {
@@ -184,7 +185,6 @@ void frmLoadLays::Form_Load() {
   EmptyPreviewGrid();
 
   loadingList = kTrue;
-  File1.SetPath(plat::ProgramPath("\\Layouts"));
   FillList();
   if (lstDescriptionFile.ListCount() == 0) {
     // Nothing to play or edit: the list stays inert.
@@ -201,12 +201,12 @@ void frmLoadLays::Form_Load() {
   loadingList = kFalse;
 }
 
-// One entry per layout file whose description can be read; the list keeps
-// itself in alphabetical order.
+// One entry per layout file whose description can be read, the program's
+// and the player's own; the list keeps itself in alphabetical order.
 void frmLoadLays::FillList() {
-  for (const std::string& file : File1.Items()) {
+  for (const std::string& file : LayoutFileNames()) {
     std::string description;
-    if (ReadLayoutDescription(File1.Path() + "/" + file, description)) lstDescriptionFile.AddItem(description);
+    if (ReadLayoutDescription(LayoutFilePath(file), description)) lstDescriptionFile.AddItem(description);
   }
 }
 
@@ -217,9 +217,9 @@ void frmLoadLays::Form_Unload(bool&) { previewBuffers = PreviewBuffers{}; }
 // ---------------------------------------------------------------- preview
 
 std::string frmLoadLays::FileWithDescription(const std::string& description) {
-  for (const std::string& file : File1.Items()) {
+  for (const std::string& file : LayoutFileNames()) {
     std::string text;
-    if (ReadLayoutDescription(File1.Path() + "/" + file, text) && text == description) return file;
+    if (ReadLayoutDescription(LayoutFilePath(file), text) && text == description) return file;
   }
   return {};
 }
@@ -229,7 +229,7 @@ void frmLoadLays::ShowLayoutPreview(const std::string& description) {
   if (file.empty()) return;
   previewFile = file;
   // A file that breaks the format shows as an empty board.
-  if (!ReadLayoutPreview(File1.Path() + "/" + file, previewGrid)) EmptyPreviewGrid();
+  if (!ReadLayoutPreview(LayoutFilePath(file), previewGrid)) EmptyPreviewGrid();
   DrawLayoutPreview();
   PicMainPrev.Refresh();
 }
@@ -285,7 +285,7 @@ void frmLoadLays::lstDescriptionFile_Click() {
 void frmLoadLays::chkPrevSelectBackGND_Click() {
   if (loadingCheck == kTrue) return;
   parameters.previewOnBackground = ToFlag(chkPrevSelectBackGND.Value() != plat::vbUnchecked);
-  SaveParameters();
+  SaveParametersTellingFailure();
   ShowLayoutPreview(lstDescriptionFile.Text());
 }
 
