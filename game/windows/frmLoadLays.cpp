@@ -263,7 +263,7 @@ void frmLoadLays::DrawLayoutPreview() {
 
 std::string frmLoadLays::ReadableSelectedFile() {
   std::string file = FileWithDescription(lstDescriptionFile.Text());
-  if (!file.empty() && IsLayoutFileReadable(File1.Path() + "/" + file)) return file;
+  if (!file.empty() && IsLayoutFileReadable(LayoutFilePath(file))) return file;
   ShowLayoutReadError(file.empty() ? previewFile : file);
   return {};
 }
