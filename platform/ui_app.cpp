@@ -1,6 +1,8 @@
 #include "platform/ui_app.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <stdexcept>
 
 #include "platform/ui_controls.h"
 #include "platform/ui_headless.h"
@@ -931,7 +933,16 @@ void App::Pump(bool wait) {
 
 int RunProgram(const std::function<void()>& start) {
   App& app = App::Get();
-  if (!app.HasBackend()) app.SetBackend(CreateSdlBackend());
+  if (!app.HasBackend()) {
+    // No display to show a window on (none running, none allowed): say so
+    // and end, rather than die on the error.
+    try {
+      app.SetBackend(CreateSdlBackend());
+    } catch (const std::runtime_error& failure) {
+      std::fprintf(stderr, "No window can be opened: %s\n", failure.what());
+      return 1;
+    }
+  }
   int code = 0;
   try {
     start();

@@ -979,5 +979,19 @@ TEST(UiDesktopWindows, EveryRoutineDrawingOnAPictureShowsWhereItWrote) {
   EXPECT_EQ(windows[0].pixels->At(150, 120), 0xABCDEFu);
 }
 
+// Without a display the program says why it cannot start and ends with an
+// error, instead of dying on an uncaught exception.
+TEST(UiProgramDeathTest, NoDisplayIsToldAndEndsTheProgramWithAnError) {
+  EXPECT_EXIT(
+      {
+        App::Get().SetBackend(nullptr);
+        setenv("SDL_VIDEODRIVER", "no-such-video-driver", 1);
+        bool started = false;
+        int code = RunProgram([&] { started = true; });
+        std::exit(started ? 99 : code);
+      },
+      testing::ExitedWithCode(1), "No window can be opened: SDL: ");
+}
+
 }  // namespace
 }  // namespace plat
