@@ -57,14 +57,8 @@ std::string TinyBmp() {
 
 // A 2 x 2 GIF with a four-colour table; the LZW data clears the table
 // before every pixel so each code is three bits.
-std::string TinyGif() {
-  std::string g = "GIF89a" + LE(2, 2) + LE(2, 2) + "\x81" + std::string("\x00\x00", 2);
-  g += std::string("\xFF\x00\x00", 3) + std::string("\x00\xFF\x00", 3) + std::string("\x00\x00\xFF", 3) +
-       std::string("\x12\x34\x56", 3);
-  g += "," + LE(0, 2) + LE(0, 2) + LE(2, 2) + LE(2, 2) + std::string(1, '\0');
-  g += std::string(1, '\x02');  // minimum code size
-  // codes (3 bits, LSB first): clear 4, 0, clear, 1, clear, 2, clear, 3, end 5
-  const int codes[] = {4, 0, 4, 1, 4, 2, 4, 3, 5};
+// GIF image data: 3-bit codes packed from the lowest bit up.
+std::string PackedCodes(const std::vector<int>& codes) {
   std::string data;
   uint32_t acc = 0;
   int bits = 0;
@@ -78,6 +72,18 @@ std::string TinyGif() {
     }
   }
   if (bits > 0) data += static_cast<char>(acc & 0xFF);
+  return data;
+}
+
+std::string TinyGif() {
+  std::string g = "GIF89a" + LE(2, 2) + LE(2, 2) + "\x81" + std::string("\x00\x00", 2);
+  g += std::string("\xFF\x00\x00", 3) + std::string("\x00\xFF\x00", 3) + std::string("\x00\x00\xFF", 3) +
+       std::string("\x12\x34\x56", 3);
+  g += "," + LE(0, 2) + LE(0, 2) + LE(2, 2) + LE(2, 2) + std::string(1, '\0');
+  g += std::string(1, '\x02');  // minimum code size
+  // codes (3 bits, LSB first): clear 4, 0, clear, 1, clear, 2, clear, 3, end 5
+  const std::vector<int> codes = {4, 0, 4, 1, 4, 2, 4, 3, 5};
+  const std::string data = PackedCodes(codes);
   g += static_cast<char>(data.size()) + data + std::string(1, '\0') + ";";
   return g;
 }
@@ -175,19 +181,7 @@ std::string Gif(const GifFrame& f) {
   std::vector<int> codes;
   for (int index : f.indexes) codes.insert(codes.end(), {4, index});
   codes.push_back(5);
-  std::string data;
-  uint32_t acc = 0;
-  int bits = 0;
-  for (int c : codes) {
-    acc |= static_cast<uint32_t>(c) << bits;
-    bits += 3;
-    while (bits >= 8) {
-      data += static_cast<char>(acc & 0xFF);
-      acc >>= 8;
-      bits -= 8;
-    }
-  }
-  if (bits > 0) data += static_cast<char>(acc & 0xFF);
+  const std::string data = PackedCodes(codes);
   g += static_cast<char>(data.size()) + data + std::string(1, '\0') + ";";
   return g;
 }
