@@ -78,6 +78,9 @@ void App::Reset() {
   hoverForm_ = nullptr;
   hoverValid_ = false;
   dirty_ = true;
+  windowsChanged_ = true;
+  paintsRequested_ = true;
+  ++layoutVersion_;
   screenWidth_ = 1024;
   screenHeight_ = 768;
 }
@@ -90,6 +93,8 @@ void App::SetScreenSize(int width, int height) {
   screenWidth_ = std::max(1, width);
   screenHeight_ = std::max(1, height);
   dirty_ = true;
+  windowsChanged_ = true;
+  ++layoutVersion_;
 }
 
 const Surface& App::ComposeScreen() {
@@ -129,6 +134,7 @@ void App::Damage(Form* form, const RECT& screenRect) {
   // A hidden form (a buffer or a sprite sheet) shows nothing; showing it
   // composes it whole.
   if (damageAll_ || screenRect.IsEmpty() || !form || !form->IsVisible()) return;
+  windowsChanged_ = true;
   std::vector<RECT>* rects = EntryOf(damage_, form);
   if (!rects) {
     damage_.emplace_back(form, std::vector<RECT>());
@@ -141,6 +147,7 @@ void App::Damage(Form* form, const RECT& screenRect) {
 // named moves to the front, so the search ends at once.
 void App::ImageDrawn(PictureBox* box, bool onlyThroughContext) {
   dirty_ = true;
+  windowsChanged_ = true;
   for (auto it = images_.begin(); it != images_.end(); ++it) {
     if (it->box != box) continue;
     it->pending = true;
@@ -280,6 +287,7 @@ std::vector<DesktopWindow> App::ComposeDesktopWindows() {
   }
   damage_.clear();
   damageAll_ = false;
+  windowsChanged_ = false;
   return out;
 }
 
@@ -300,7 +308,7 @@ Form* App::ActiveForm() const {
 
 void App::AddForm(Form* form) {
   if (std::find(forms_.begin(), forms_.end(), form) == forms_.end()) forms_.push_back(form);
-  dirty_ = true;
+  WindowsChanged();
 }
 
 // The forms below a window that goes away get a Paint, as exposed windows do.
@@ -325,21 +333,31 @@ void App::RemoveForm(Form* form) {
   if (popup_ && popup_->Owner() == form) ClosePopup();
   ForgetFormInput(form);
   ExposeForms(forms_);
-  dirty_ = true;
+  WindowsChanged();
 }
 
 void App::BringToTop(Form* form) {
   auto it = std::find(forms_.begin(), forms_.end(), form);
   if (it != forms_.end()) forms_.erase(it);
   forms_.push_back(form);
-  dirty_ = true;
+  WindowsChanged();
 }
 
-void App::PushModal(Form* form) { modal_.push_back(form); }
+void App::PushModal(Form* form) {
+  modal_.push_back(form);
+  WindowsChanged();
+}
 
 void App::PopModal(Form* form) {
   auto it = std::find(modal_.rbegin(), modal_.rend(), form);
   if (it != modal_.rend()) modal_.erase(std::next(it).base());
+  WindowsChanged();
+}
+
+void App::WindowsChanged() {
+  dirty_ = true;
+  windowsChanged_ = true;
+  ++layoutVersion_;
 }
 
 void App::AddTimer(Timer* timer) { timers_.push_back(timer); }
@@ -349,7 +367,7 @@ void App::RemoveTimer(Timer* timer) { timers_.erase(std::remove(timers_.begin(),
 void App::OpenPopup(std::unique_ptr<Popup> popup) {
   ClosePopup();
   popup_ = std::move(popup);
-  dirty_ = true;
+  WindowsChanged();
 }
 
 void App::ClosePopup() {
@@ -360,10 +378,11 @@ void App::ClosePopup() {
     if (owner) owner->openMenu = nullptr;
     closedPopups_.push_back(std::move(popup_));
   }
-  dirty_ = true;
+  WindowsChanged();
 }
 
 void App::ForgetControl(Control* control) {
+  ++layoutVersion_;
   images_.remove_if([control](const DrawnImage& e) { return e.box == control; });
   if (pressed_ == control) pressed_ = nullptr;
   if (hover_ == control) {
@@ -661,6 +680,13 @@ void App::RouteMouse(const InputEvent& event) {
 
 void App::CheckHover() {
   if (pressedButton_ || popup_ || cursor_.x < 0) return;
+  // A pointer that stood still while nothing came, went or moved is over
+  // the control it was over.
+  bool stood = hoverCursor_.x == cursor_.x && hoverCursor_.y == cursor_.y && hoverCursorForm_ == cursorForm_;
+  if (hoverValid_ && stood && hoverVersion_ == layoutVersion_) return;
+  hoverVersion_ = layoutVersion_;
+  hoverCursor_ = cursor_;
+  hoverCursorForm_ = cursorForm_;
   HitResult r = HitTestScreen(forms_, modal_, cursor_, cursorForm_);
   if (!r.form || !r.client) {
     hoverValid_ = false;
@@ -778,6 +804,8 @@ int App::MsUntilNextTimer() {
 }
 
 void App::SendPaints() {
+  if (!paintsRequested_) return;
+  paintsRequested_ = false;
   std::vector<Form*> forms = forms_;
   for (Form* f : forms) {
     if (std::find(forms_.begin(), forms_.end(), f) == forms_.end()) continue;
@@ -810,6 +838,8 @@ void App::PresentIfDirty() {
     return;
   }
   if (backend_->ShowsDesktopWindows()) {
+    // Nothing drawn, shown, hidden, moved or retitled: nothing to hand over.
+    if (!windowsChanged_ && !backend_->Settling()) return;
     backend_->PresentWindows(ComposeDesktopWindows());
     return;
   }

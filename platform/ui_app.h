@@ -126,6 +126,9 @@ class Backend {
   // Names the next present that shows changes in the present trace (the
   // start-up measurement); nothing without a trace.
   virtual void MarkNextPresent(const char* label) {}
+  // True while the backend wants presents though nothing changed (a new
+  // window's frame is still being learned).
+  virtual bool Settling() const { return false; }
 };
 
 // The SDL2 presenter: a desktop window per top-level window, software
@@ -232,7 +235,14 @@ class App {
   void Invalidate() {
     dirty_ = true;
     damageAll_ = true;
+    windowsChanged_ = true;
+    ++layoutVersion_;
   }
+  // A form or a picture box asked for a Paint: the next pump sends it.
+  void NotePaintRequest() { paintsRequested_ = true; }
+  // A control came, went, moved, or changed its look or state: what lies
+  // under the pointer may have changed.
+  void NoteLayoutChange() { ++layoutVersion_; }
   // Marks a screen rectangle of a form as changed.
   void Damage(Form* form, const RECT& screenRect);
   // A picture box's image was handed out for drawing: the next compose
@@ -283,6 +293,8 @@ class App {
   void RunPosted();
   bool TakesInput(Form* form) const;
   void DamageDrawnImages();
+  // Windows came, went, were raised or changed their modal state.
+  void WindowsChanged();
 
   std::unique_ptr<Backend> backend_;
   bool implicitBackend_ = false;
@@ -328,6 +340,16 @@ class App {
   bool hoverValid_ = false;
   Form* closeBoxPressed_ = nullptr;
   bool dirty_ = true;
+  // Something the desktop windows show may differ from what they were
+  // last handed: damage, a drawn picture, a window come, gone or changed.
+  bool windowsChanged_ = true;
+  bool paintsRequested_ = true;
+  // Grows with every change of controls or windows; the pointer's control
+  // was last looked up at hoverVersion_.
+  uint64_t layoutVersion_ = 0;
+  uint64_t hoverVersion_ = ~uint64_t{0};
+  POINT hoverCursor_{-1, -1};
+  Form* hoverCursorForm_ = nullptr;
   uint64_t lastPresentMs_ = 0;
   std::string lastTitle_ = "\x01";
   int dispatchDepth_ = 0;

@@ -122,6 +122,12 @@ void PictureBox::Refresh() {
   App::Get().ImageDrawn(this, true);
 }
 
+void PictureBox::SetVisible(bool visible) {
+  bool shown = visible && !Visible();
+  Control::SetVisible(visible);
+  if (shown) RequestPaint();
+}
+
 void PictureBox::FirePaint() {
   paintPending_ = false;
   Form::BusyGuard guard(GetForm());

@@ -74,12 +74,17 @@ class PictureBox : public Control {
   std::function<void()> Paint;
 
   void Move(int left, int top, int width, int height) override;
+  // Shown, it gets a Paint, as a window that appears does.
+  void SetVisible(bool visible) override;
   bool CanFocus() const override { return false; }
   void Draw(Dc& dc) override;
   void CopyFrom(const Control& other) override;
   void FirePaint();
   bool PaintPending() const { return paintPending_; }
-  void RequestPaint() { paintPending_ = true; }
+  void RequestPaint() {
+    paintPending_ = true;
+    App::Get().NotePaintRequest();
+  }
   int BorderWidth() const { return props_.borderStyle ? 2 : 0; }
 
  private:

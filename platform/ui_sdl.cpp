@@ -19,6 +19,7 @@
 #include "platform/display.h"
 #include "platform/ui_app.h"
 #include "platform/ui_fit.h"
+#include "platform/ui_sdl_wait.h"
 #include "platform/ui_window.h"
 
 namespace plat {
@@ -132,28 +133,45 @@ class SdlBackend : public Backend {
         pending_.pop_front();
         return true;
       }
+      // The wait that just ended looked at the display and found nothing:
+      // looking again at once would only read an empty socket.
+      if (quiet_) {
+        quiet_ = false;
+        return false;
+      }
+      if (!MayPump()) return false;
       SDL_Event e;
       if (!SDL_PollEvent(&e)) return false;
       Translate(e);
     }
   }
 
+  // One wait until the deadline, in one poll() on the display's socket;
+  // without an X11 display, SDL's wait, and the event that ends it is taken
+  // along.
   void WaitEvent(int timeoutMs) override {
     if (!pending_.empty()) return;
-    SDL_WaitEventTimeout(nullptr, std::max(1, timeoutMs));
+    if (wait_.Attached()) {
+      if (!wait_.InputMayBePending(std::max(1, timeoutMs)) && !PumpDue()) quiet_ = true;
+      return;
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, std::max(1, timeoutMs))) {
+      Translate(e);
+    } else {
+      quiet_ = true;
+    }
   }
 
   void Wake() override {
+    wait_.Wake();
     SDL_Event e;
     SDL_zero(e);
     e.type = wakeEvent_;
     SDL_PushEvent(&e);
   }
 
-  void Delay(int ms) override {
-    if (!pending_.empty()) return;
-    SDL_WaitEventTimeout(nullptr, std::max(1, ms));
-  }
+  void Delay(int ms) override { WaitEvent(ms); }
 
   void Present(const Surface&) override {}
   void SetTitle(const std::string&) override {}
@@ -161,6 +179,12 @@ class SdlBackend : public Backend {
   bool ShowsDesktopWindows() const override { return true; }
   void MarkNextPresent(const char* label) override {
     if (trace_ && mark_.empty()) mark_ = label;
+  }
+  bool Settling() const override {
+    for (const NativeWindow& n : windows_) {
+      if (!n.decorationKnown && !n.fullscreen) return true;
+    }
+    return false;
   }
 
   void PresentWindows(const std::vector<DesktopWindow>& windows) override {
@@ -195,6 +219,17 @@ class SdlBackend : public Backend {
     displayWindow_ = window;
     SetDisplayWindow(window);
   }
+
+  // SDL is asked for events only when the display may have some; now and
+  // then it is asked anyway, since it holds some back for a while (a focus
+  // change waits a fifth of a second there).
+  bool MayPump() {
+    if (!wait_.Attached()) return true;
+    if (!wait_.InputMayBePending(0) && !PumpDue()) return false;
+    lastPumpMs_ = SDL_GetTicks64();
+    return true;
+  }
+  bool PumpDue() const { return SDL_GetTicks64() - lastPumpMs_ >= kPumpAtLeastMs; }
 
   NativeWindow* Find(Form* form) {
     for (NativeWindow& n : windows_) {
@@ -276,6 +311,7 @@ class SdlBackend : public Backend {
     n.window = SDL_CreateWindow(Cp1252ToUtf8(w.title).c_str(), at.x, at.y, size.cx, size.cy, flags);
     if (!n.window) return nullptr;
     n.id = SDL_GetWindowID(n.window);
+    if (!wait_.Attached()) wait_.Attach(n.window);
     if (w.modal && owner) {
       SDL_SetWindowModalFor(n.window, owner->window);
       SDL_RaiseWindow(n.window);
@@ -524,6 +560,10 @@ class SdlBackend : public Backend {
   Decoration learned_ = kGuessedDecoration;
   Uint32 wakeEvent_ = 0;
   std::deque<InputEvent> pending_;
+  bool quiet_ = false;
+  DisplayWait wait_;
+  Uint64 lastPumpMs_ = 0;
+  static constexpr Uint64 kPumpAtLeastMs = 250;
 };
 
 }  // namespace

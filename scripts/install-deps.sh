@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  libsdl2-dev libsdl2-mixer-dev freepats
+  libsdl2-dev libsdl2-mixer-dev libx11-dev freepats
   libfreetype-dev fonts-liberation fonts-dejavu-core
   libstb-dev libgif-dev
 )
