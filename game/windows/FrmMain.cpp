@@ -216,6 +216,9 @@ void StartMahjonggGame() {
   gameEnded = kFalse;
   startTileCount = tileCount;
   EnableGameTimers();
+  // The new board shows at once, as the first tick would draw it, not a
+  // tick later.
+  PaintPlayBoard();
 }
 
 void ResumeMahjonggGame() {

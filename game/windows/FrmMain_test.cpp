@@ -322,6 +322,37 @@ plat::RECT ContentRectOf(FrmMain& frm, const plat::Control& c) {
 // Idle, the tick repaints an unchanged board: nothing to show. The clock
 // shows its label alone; a pair taken shows the board again, drawn as a
 // fresh repaint draws it.
+// The dealt board is on the board picture as soon as the game starts,
+// before the first tick: the pixels the tick draws, which then finds
+// nothing to change; a new game from the toolbar shows its board at once
+// too.
+// A picture's pixels, looked at without drawing on it.
+const plat::Surface& ShownOn(const plat::PictureBox& box) { return box.Canvas(); }
+
+TEST_F(MainWindowTest, ADealtBoardShowsAtOnceWithThePixelsOfTheFirstTick) {
+  FrmMain& frm = StartThemedEdition();
+  EXPECT_EQ(hl_.Now(), 0u);
+  plat::Surface atStart = ShownOn(frm.PicMain);
+  EXPECT_FALSE(atStart.pixels == ShownOn(CleanWindow().PicClean).pixels);
+  EXPECT_EQ(frm.lblCountTiles.Caption(), std::to_string(tileCount));
+  uint64_t drawn = frm.PicMain.Version();
+  Tick();
+  EXPECT_EQ(frm.PicMain.Version(), drawn);
+  RepaintPlayBoard();
+  EXPECT_TRUE(ShownOn(frm.PicMain).pixels == atStart.pixels);
+
+  TakeFirstPair(frm);
+  Tick();
+  uint64_t beforeNewGame = hl_.Now();
+  hl_.Click(frm.lblToolNew(0));
+  hl_.Pump();
+  EXPECT_EQ(hl_.Now(), beforeNewGame);
+  plat::Surface afterNew = ShownOn(frm.PicMain);
+  RepaintPlayBoard();
+  EXPECT_TRUE(ShownOn(frm.PicMain).pixels == afterNew.pixels);
+  EXPECT_EQ(frm.lblCountTiles.Caption(), std::to_string(tileCount));
+}
+
 TEST_F(MainWindowTest, TheTickShowsOnlyWhatChanged) {
   FrmMain& frm = StartThemedEdition();
   Tick(200);  // past the skin's first paint
