@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/picture_cache.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_headless.h"
 #include "platform/ui_paint.h"
@@ -59,6 +60,7 @@ void App::Reset() {
   quitHandler_ = nullptr;
   quitForm_ = nullptr;
   idleTasks_.clear();
+  ForgetSharedPictures();
   damage_.clear();
   damageAll_ = true;
   views_.clear();

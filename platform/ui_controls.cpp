@@ -4,15 +4,12 @@
 
 #include "platform/files.h"
 #include "platform/picture.h"
+#include "platform/picture_cache.h"
 #include "platform/ui_paint.h"
 
 namespace plat {
 
-Picture LoadPictureFile(const std::string& path, std::string* error) {
-  auto surface = std::make_shared<Surface>();
-  if (!::plat::LoadPicture(path, *surface, error)) return nullptr;
-  return surface;
-}
+Picture LoadPictureFile(const std::string& path, std::string* error) { return LoadSharedPicture(path, error); }
 
 namespace {
 

@@ -35,6 +35,7 @@ void RunEdition(int editionIndex) {
   InstallMenuHooks();
   InstallSoundServices();
   PrepareSoundDevices();
+  DecodeMainWindowPicturesAhead();
   InstallTileSetViewer();
   InstallDisplayServices();
   RunStartUpWindows();

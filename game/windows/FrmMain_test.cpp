@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "editions/ModStartUp.h"
+#include "platform/picture_cache.h"
+#include "windows/ModMainWindow.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/ui_headless.h"
@@ -351,6 +353,30 @@ TEST_F(MainWindowTest, ADealtBoardShowsAtOnceWithThePixelsOfTheFirstTick) {
   RepaintPlayBoard();
   EXPECT_TRUE(ShownOn(frm.PicMain).pixels == afterNew.pixels);
   EXPECT_EQ(frm.lblCountTiles.Caption(), std::to_string(tileCount));
+}
+
+// While the start-up window waits, the main window's pictures are decoded
+// one idle step at a time; its load then takes those pixels, and the
+// board and its clean copy share one decode of the background.
+TEST_F(MainWindowTest, TheMainWindowsPicturesAreDecodedWhileTheStartUpWaits) {
+  FrmMain& frm = PrepareEdition(0);
+  InitParameters();
+  DecodeMainWindowPicturesAhead();
+  int steps = 0;
+  try {
+    for (;; ++steps) plat::App::Get().Pump(true);
+  } catch (const plat::HeadlessStarved&) {
+  }
+  EXPECT_GE(steps, 12);  // the list, then one picture a step
+  const std::string background = plat::ProgramPath("\\BackGrounds\\" + parameters.backgroundName + ".jpg");
+  const std::string tiles = plat::ProgramPath("\\Tilesets\\" + edition->startTileSet + ".jpg");
+  plat::SharedPicture aheadBackground = plat::LoadSharedPicture(background);
+  plat::SharedPicture aheadTiles = plat::LoadSharedPicture(tiles);
+  frm.Show();
+  hl_.Pump();
+  EXPECT_EQ(CleanWindow().PicClean.GetPicture().get(), aheadBackground.get());
+  EXPECT_EQ(frm.PicMain.GetPicture().get(), aheadBackground.get());
+  EXPECT_EQ(SpritesWindow().PicTileSet.GetPicture().get(), aheadTiles.get());
 }
 
 TEST_F(MainWindowTest, TheTickShowsOnlyWhatChanged) {
