@@ -609,6 +609,60 @@ TEST_F(MainWindowTest, EachPauseScreenPassShowsTheWholeCrumbledBoard) {
   EXPECT_EQ(frm.gamePaused, kFalse);
 }
 
+// After the first pass, a pass writes on the board only the block it
+// moved, and the pause sprite only when that block reached it; the sprite
+// still shows whole, and the board is the crumbled work buffer.
+TEST_F(MainWindowTest, APausePassWritesOnlyTheBlockItMovedAndTheSpriteWhenTheBlockReachedIt) {
+  FrmMain& frm = StartThemedEdition();
+  const plat::RECT sprite{kPauseSpriteLeft, kPauseSpriteTop, kPauseSpriteLeft + kPauseSpriteWidth,
+                          kPauseSpriteTop + kPauseSpriteHeight};
+  int checked = 0, spriteWritten = 0;
+  auto checkPass = [&] {
+    std::vector<plat::RECT> written = frm.PicMain.TakeWritten();
+    int blocks = 0;
+    for (const plat::RECT& r : written) {
+      if (r == sprite) {
+        ++spriteWritten;
+      } else {
+        ++blocks;
+        EXPECT_LE(r.Width(), kPauseBlockSize);
+        EXPECT_LE(r.Height(), kPauseBlockSize);
+      }
+    }
+    EXPECT_EQ(blocks, 1);
+    ++checked;
+  };
+  auto spriteWhole = [&] {
+    const plat::Surface& pause = SpritesWindow().PicPause.Canvas();
+    const plat::Surface& board = ShownOn(frm.PicMain);
+    const plat::Surface& work = ShownOn(WorkWindow().PicWork);
+    int wrong = 0;
+    for (int y = 0; y < kPauseSpriteHeight; ++y)
+      for (int x = 0; x < kPauseSpriteWidth; ++x) {
+        uint32_t mask = pause.At(x, y + 53) & 0xFFFFFF;
+        uint32_t want = (work.At(x + kPauseSpriteLeft, y + kPauseSpriteTop) & mask) | (pause.At(x, y) & 0xFFFFFF);
+        wrong += (board.At(x + kPauseSpriteLeft, y + kPauseSpriteTop) & 0xFFFFFF) != want;
+      }
+    return wrong;
+  };
+  std::vector<std::function<void()>> steps;
+  steps.push_back([&] { frm.PicMain.TakeWritten(); });  // the first pass shows the whole board
+  for (int pass = 0; pass < 60; ++pass) steps.push_back(checkPass);
+  steps.push_back([&] {
+    EXPECT_EQ(spriteWhole(), 0);
+    const plat::Surface& board = ShownOn(frm.PicMain);
+    EXPECT_TRUE(board.pixels == ShownOn(WorkWindow().PicWork).pixels);
+    hl_.Click(frm.lblToolPause(0));
+  });
+  hl_.Script(steps);
+  hl_.Click(frm.lblToolPause(0));
+  hl_.Pump();
+  EXPECT_EQ(checked, 60);
+  // Some blocks reached the sprite, most did not.
+  EXPECT_GT(spriteWritten, 0);
+  EXPECT_LT(spriteWritten, 30);
+}
+
 TEST_F(MainWindowTest, ANewGameEndsThePauseAndAFailedOneResumesThePausedGame) {
   FrmMain& frm = StartThemedEdition();
   Tick(3000);
