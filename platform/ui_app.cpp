@@ -157,11 +157,14 @@ void App::ImageDrawn(PictureBox* box, bool onlyThroughContext) {
     if (it != images_.begin()) images_.splice(images_.begin(), images_, it);
     return;
   }
-  images_.push_front(DrawnImage{box, Surface(), true, true});
+  images_.push_front(DrawnImage{box, true, true});
 }
 
 // The game copies whole boards to change a few tiles: what shows changes
-// only where the pixels do. An image drawn on only through its context is
+// only where the pixels do, found against the form's view, which holds
+// what was last composed there. Where a control lies over the picture the
+// view shows that control and the two differ: that part is composed again,
+// which changes nothing. An image drawn on only through its context is
 // looked at only where the context wrote.
 void App::DamageDrawnImages() {
   for (DrawnImage& e : images_) {
@@ -173,27 +176,22 @@ void App::DamageDrawnImages() {
     Form* form = e.box->GetForm();
     bool shows = form && form->IsVisible();
     for (Control* c = e.box; c && shows; c = c->Container()) shows = c->Visible();
-    if (!shows) {
-      e.shown = Surface();  // shown again, it is drawn whole
-      continue;
-    }
+    // Hidden, it shows nothing; shown again (the box, a container or the
+    // form), it is composed whole.
+    if (!shows) continue;
     const Surface& image = static_cast<const PictureBox*>(e.box)->Canvas();
     RECT inner{0, 0, std::min(e.box->ScaleWidth(), image.width), std::min(e.box->ScaleHeight(), image.height)};
     POINT o = e.box->ScreenOrigin();
     o.x += e.box->BorderWidth();
     o.y += e.box->BorderWidth();
-    if (e.shown.width != inner.right || e.shown.height != inner.bottom) {
-      e.shown.Resize(inner.right, inner.bottom);
-      written.assign(1, inner);
-    } else if (whole) {
-      written.assign(1, inner);
-    }
+    const RECT content = form->ContentRectOnScreen();
+    const Surface* view = EntryOf(views_, form);
+    bool composed = view && view->width == content.Width() && view->height == content.Height();
+    if (whole || !composed) written.assign(1, inner);
     for (const RECT& area : written) {
-      RECT changed = DifferingRect(image, e.shown, IntersectRects(area, inner));
+      RECT changed = IntersectRects(area, inner);
+      if (composed) changed = DifferingRect(image, *view, changed, POINT{o.x - content.left, o.y - content.top});
       if (changed.IsEmpty()) continue;
-      Dc dc(e.shown);
-      BitBlt(&dc, changed.left, changed.top, changed.Width(), changed.Height(), image, changed.left, changed.top,
-             SRCCOPY);
       OffsetRect(changed, o.x, o.y);
       Damage(form, changed);
     }

@@ -317,10 +317,10 @@ class App {
   std::list<std::pair<Form*, Surface>> views_;
   Surface popupScratch_;
   Surface popupView_;
-  // Picture boxes drawn on, with what was last composed of each image.
+  // Picture boxes drawn on since the last compose. What each shows is in
+  // its form's view, so no copy of it is kept.
   struct DrawnImage {
     PictureBox* box = nullptr;
-    Surface shown;
     bool pending = false;
     bool whole = true;  // pixels may have changed anywhere
   };

@@ -586,7 +586,11 @@ void RepaintPlayBoardAreas(const std::vector<plat::RECT>& areas) {
 void PaintPlayBoard() {
   PlayPaint& last = lastPlayPaint;
   if (PlayPaintInputsStand(last.inputs)) {
-    FoundByRepaint() = last.found;
+    // Only the repaint writes the free-tile lists, so they still hold what
+    // it found; the counts are shared with the other boards.
+    if (freeCodes.size() != std::get<0>(last.found).size()) FoundByRepaint() = last.found;
+    paintTally = std::get<4>(last.found);
+    movesAvailable = std::get<5>(last.found);
     ShowPlayCounts();
     return;
   }
