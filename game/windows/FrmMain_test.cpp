@@ -663,6 +663,23 @@ TEST_F(MainWindowTest, APausePassWritesOnlyTheBlockItMovedAndTheSpriteWhenTheBlo
   EXPECT_LT(spriteWritten, 30);
 }
 
+// The work buffer is made for the pause screen and let go when it ends;
+// the tick then shows the board as a fresh repaint draws it.
+TEST_F(MainWindowTest, ThePauseScreensBufferIsKeptOnlyWhileItRuns) {
+  FrmMain& frm = StartThemedEdition();
+  Tick();
+  bool keptWhilePaused = false;
+  hl_.Script({[&] { keptWhilePaused = WorkWindowKept(); }, [&] { hl_.Click(frm.lblToolPause(0)); }});
+  hl_.Click(frm.lblToolPause(0));
+  hl_.Pump();
+  EXPECT_TRUE(keptWhilePaused);
+  EXPECT_FALSE(WorkWindowKept());
+  Tick();
+  plat::Surface resumed = ShownOn(frm.PicMain);
+  RepaintPlayBoard();
+  EXPECT_TRUE(ShownOn(frm.PicMain).pixels == resumed.pixels);
+}
+
 TEST_F(MainWindowTest, ANewGameEndsThePauseAndAFailedOneResumesThePausedGame) {
   FrmMain& frm = StartThemedEdition();
   Tick(3000);

@@ -220,4 +220,7 @@ void RunPauseScreen() {
     plat::DoEvents();
     if (main.gamePaused == kTrue) plat::Sleep(kPausePassMs);
   }
+  // The board shows the crumbled picture; nothing reads the buffer again
+  // before it is cleared.
+  ReleaseWorkWindow();
 }
