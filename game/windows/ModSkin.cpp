@@ -215,10 +215,12 @@ void RunPauseScreen() {
     bool spriteDrawn = CrumbleBoardPass(block, agreed);
     ShowCrumbledBoard(block, agreed, spriteDrawn);
     last = CurrentPass();
-    // One pass per short wait keeps the board crumbling slowly without
-    // holding a core, while clicks and timers still get through.
+    // The passes keep their pace whatever input comes meanwhile; clicks and
+    // timers get through while the loop waits for the next one.
+    const uint64_t nextPass = plat::TickCount() + kPausePassMs;
     plat::DoEvents();
-    if (main.gamePaused == kTrue) plat::Sleep(kPausePassMs);
+    while (main.gamePaused == kTrue && main.IsLoaded() && plat::TickCount() < nextPass)
+      plat::Sleep(static_cast<int>(nextPass - plat::TickCount()));
   }
   // The board shows the crumbled picture; nothing reads the buffer again
   // before it is cleared.
