@@ -5,7 +5,8 @@
 # shows the drawn board, counted from xdotool's start and from the press
 # reaching the game; resident memory and threads 5 s after the board; the
 # share of a core used idle with a board dealt and the clock running, and
-# the same paused. CPU is the on-CPU time of all the program's threads
+# the same paused, for a themed edition and for the base edition (a game
+# started from its toolbar's New). CPU is the on-CPU time of all the program's threads
 # from /proc/PID/task/*/schedstat (nanoseconds) over 10 s. Prints each run
 # and the medians of the runs.
 #
@@ -23,11 +24,11 @@ builds=("$@")
 source scripts/e2e-common.sh
 require_tools measure-desktop xvfb-run xdotool openbox
 games=()
-for b in "${builds[@]}"; do games+=("$b/run/Mahjong Oskelin"); done
+for b in "${builds[@]}"; do games+=("$b/run/Mahjong Oskelin" "$b/run/KorvaneV2"); done
 start_e2e measure-desktop "${builds[0]}" "${games[@]}"
 runs_of=()
 for k in "${!builds[@]}"; do
-  program_folder "${builds[$k]}" "${games[$k]}"
+  program_folder "${builds[$k]}" "${builds[$k]}/run/Mahjong Oskelin" "${builds[$k]}/run/KorvaneV2"
   mv "$run" "$work/run-$k"
   runs_of+=("$work/run-$k")
 done
@@ -70,15 +71,46 @@ pressed=$(awk -v t0="$((clicked / 1000))" '$1 > t0 && / \(press\)/ && !p { p = $
 echo "$rss $threads $idle $paused $shown $board $pressed"
 ONE
 
-row() { printf '%-10s %9s %8s %8s %9s %15s %16s %16s\n' "$@"; }
+# The base edition: its start-up window goes on by itself; the toolbar's
+# New at (30, 30) of the window's content deals a game, its Pause is at
+# (258, 30).
+cat >"$work/base.sh" <<'BASE'
+set -euo pipefail
+source scripts/e2e-common.sh
+run=$1
+openbox >/dev/null 2>&1 &
+sleep 0.5
+cpu() { cat /proc/"$1"/task/*/schedstat | awk '{ s += $1 } END { printf "%d", s }'; }
+share() { awk -v d=$(($2 - $1)) 'BEGIN { printf "%.3f", 100 * d / 1e9 / 10 }'; }
+"$run/KorvaneV2" >/dev/null 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+# The start-up window carries the same title until the main window
+# replaces it.
+wait_for_window_named 'KorvaneFX v2\.1.*' >/dev/null
+sleep 2
+win=$(wait_for_window_named 'KorvaneFX v2\.1.*')
+xdotool mousemove --window "$win" 30 30 click 1
+sleep 4
+a=$(cpu "$pid"); sleep 10; b=$(cpu "$pid")
+idle=$(share "$a" "$b")
+xdotool mousemove --window "$win" 258 30 click 1
+sleep 1
+a=$(cpu "$pid"); sleep 10; b=$(cpu "$pid")
+echo "$idle $(share "$a" "$b")"
+BASE
+
+row() { printf '%-10s %9s %8s %8s %9s %15s %16s %16s %12s %14s\n' "$@"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-row run "RSS (kB)" threads "idle %" "paused %" "exec->splash ms" "click->board ms" "press->board ms"
+row run "RSS (kB)" threads "idle %" "paused %" "exec->splash ms" "click->board ms" "press->board ms" \
+  "base idle %" "base paused %"
 for i in $(seq 1 "$runs"); do
   for k in "${!builds[@]}"; do
     line=$(xvfb-run -a -s "-screen 0 1366x768x24" bash "$work/one.sh" "${runs_of[$k]}" "$work/trace-$k-$i.txt")
+    line="$line $(xvfb-run -a -s "-screen 0 1366x768x24" bash "$work/base.sh" "${runs_of[$k]}")"
     echo "$line" >>"$work/results-$k.txt"
-    read -r rss threads idle paused shown board pressed <<<"$line"
-    row "$i/$k" "$rss" "$threads" "$idle" "$paused" "$shown" "$board" "$pressed"
+    read -r rss threads idle paused shown board pressed baseIdle basePaused <<<"$line"
+    row "$i/$k" "$rss" "$threads" "$idle" "$paused" "$shown" "$board" "$pressed" "$baseIdle" "$basePaused"
   done
 done
 for k in "${!builds[@]}"; do
@@ -88,5 +120,6 @@ for k in "${!builds[@]}"; do
     "$(cut -d' ' -f1 "$results" | median)" "$(cut -d' ' -f2 "$results" | median)" \
     "$(cut -d' ' -f3 "$results" | median)" "$(cut -d' ' -f4 "$results" | median)" \
     "$(cut -d' ' -f5 "$results" | median)" "$(cut -d' ' -f6 "$results" | median)" \
-    "$(cut -d' ' -f7 "$results" | median)"
+    "$(cut -d' ' -f7 "$results" | median)" "$(cut -d' ' -f8 "$results" | median)" \
+    "$(cut -d' ' -f9 "$results" | median)"
 done
