@@ -424,7 +424,10 @@ void App::RunPosted() {
     std::lock_guard<std::mutex> lock(postedMutex_);
     tasks.swap(posted_);
   }
-  for (auto& t : tasks) t();
+  for (auto& t : tasks) {
+    CountDispatch();
+    t();
+  }
 }
 
 // ---------------------------------------------------------------- hit testing
@@ -528,6 +531,7 @@ static void FireMouseOn(Form* f, Control* c, int which, int button, int shift, P
 // ---------------------------------------------------------------- input
 
 void App::ProcessInput(const InputEvent& event) {
+  CountDispatch();
   switch (event.kind) {
     case InputKind::MouseMove:
     case InputKind::MouseDown:
@@ -701,6 +705,7 @@ void App::CheckHover() {
   // What lies under a pointer that has not moved changed (a control shown,
   // hidden, created or moved; a window gone; a button released): tell the
   // one now there, as if the pointer had moved onto it.
+  CountDispatch();
   FireMouseOn(r.form, r.control, 1, 0, 0, cursor_);
 }
 
@@ -811,6 +816,7 @@ void App::SendPaints() {
     if (std::find(forms_.begin(), forms_.end(), f) == forms_.end()) continue;
     if (!f->IsVisible()) continue;
     if (f->PaintPending()) {
+      CountDispatch();
       f->SendPaint();
       dirty_ = true;
     }
@@ -822,6 +828,7 @@ void App::SendPaints() {
       if (std::find(regs.begin(), regs.end(), c) == regs.end()) continue;
       auto* box = static_cast<PictureBox*>(c);
       if (box->PaintPending()) {
+        CountDispatch();
         box->FirePaint();
         dirty_ = true;
       }
@@ -885,6 +892,7 @@ bool App::ProcessPending() {
 
 void App::Pump(bool wait) {
   DispatchScope scope(*this);
+  if (backend().IsHeadless()) CountDispatch();
   bool did = ProcessPending();
   if (!did && wait) {
     PresentIfDirty();
@@ -892,6 +900,7 @@ void App::Pump(bool wait) {
       // One task a pump: whatever came in meanwhile is taken next.
       std::function<void()> task = std::move(idleTasks_.front());
       idleTasks_.erase(idleTasks_.begin());
+      CountDispatch();
       task();
       PresentIfDirty();
       return;

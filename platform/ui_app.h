@@ -226,6 +226,12 @@ class App {
   // SC_CLOSE, others ignore it, as does a form below a modal one.
   void RequestClose(Form* form);
 
+  // How many handlers the loop has run: input events, timer ticks, paints,
+  // posted and idle tasks; headless, every pump counts too, since the test
+  // may change anything between them.
+  uint64_t Dispatches() const { return dispatches_; }
+  void CountDispatch() { ++dispatches_; }
+
   // See Backend::MarkNextPresent.
   void MarkNextPresent(const char* label) {
     if (backend_) backend_->MarkNextPresent(label);
@@ -344,6 +350,7 @@ class App {
   // last handed: damage, a drawn picture, a window come, gone or changed.
   bool windowsChanged_ = true;
   bool paintsRequested_ = true;
+  uint64_t dispatches_ = 1;
   // Grows with every change of controls or windows; the pointer's control
   // was last looked up at hoverVersion_.
   uint64_t layoutVersion_ = 0;

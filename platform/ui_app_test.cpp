@@ -744,8 +744,14 @@ class CountingDesktopBackend : public Backend {
  public:
   std::vector<int> waits;       // the timeout of each wait
   std::vector<size_t> handed;   // windows with something to show, per hand-over
+  std::vector<InputEvent> input;  // handed out at the next look
   uint64_t NowMs() override { return now_; }
-  bool PollEvent(InputEvent&) override { return false; }
+  bool PollEvent(InputEvent& event) override {
+    if (input.empty()) return false;
+    event = input.front();
+    input.erase(input.begin());
+    return true;
+  }
   void WaitEvent(int timeoutMs) override {
     waits.push_back(timeoutMs);
     now_ += static_cast<uint64_t>(timeoutMs);
@@ -803,6 +809,59 @@ TEST(UiLoop, AnIdleLoopWaitsOncePerTickUntilTheNextTimerAndHandsOverOnlyChanges)
     // The clock's two seconds came: two hand-overs, each of the one window.
     EXPECT_EQ(desk.handed, (std::vector<size_t>{1, 1}));
     EXPECT_EQ(frm.lblClock.Caption(), "00:02");
+    frm.Unload();
+  }
+  app.Reset();
+  app.SetBackend(nullptr);
+}
+
+// A tick knows whether anything else ran since its last one: not at the
+// first tick after enabling, nor after an input event, a posted task or
+// another timer's tick; yes between two ticks with nothing in between.
+TEST(UiLoop, ATickKnowsWhetherAnythingElseRanSinceTheLastOne) {
+  App& app = App::Get();
+  app.Reset();
+  auto owned = std::make_unique<CountingDesktopBackend>();
+  CountingDesktopBackend& desk = *owned;
+  app.SetBackend(std::move(owned));
+  {
+    FrmDeskTick frm;
+    Timer tmrPlay{&frm, "tmrPlay"};
+    Timer tmrOther{&frm, "tmrOther"};
+    tmrPlay.SetInterval(50);
+    tmrOther.SetInterval(1000);
+    std::vector<bool> quiet;
+    tmrPlay.Tick = [&] { quiet.push_back(tmrPlay.NothingElseRanSinceLastTick()); };
+    frm.Show();
+    tmrPlay.SetEnabled(true);
+    auto tick = [&] {
+      size_t n = quiet.size();
+      while (quiet.size() == n) app.Pump(true);
+      return quiet.back();
+    };
+    EXPECT_FALSE(tick());  // the first after enabling
+    EXPECT_TRUE(tick());
+    EXPECT_TRUE(tick());
+    InputEvent move;
+    move.x = frm.Left() + 20;
+    move.y = frm.Top() + 20;
+    desk.input.push_back(move);
+    EXPECT_FALSE(tick());
+    EXPECT_TRUE(tick());
+    app.Post([] {});
+    EXPECT_FALSE(tick());
+    tmrOther.SetInterval(10);
+    tmrOther.SetEnabled(true);
+    EXPECT_FALSE(tick());
+    tmrOther.SetEnabled(false);
+    tick();
+    EXPECT_TRUE(tick());
+    // Called outside its timer, the handler is told nothing.
+    tmrPlay.Tick();
+    EXPECT_FALSE(quiet.back());
+    tmrPlay.SetEnabled(false);
+    tmrPlay.SetEnabled(true);
+    EXPECT_FALSE(tick());
     frm.Unload();
   }
   app.Reset();

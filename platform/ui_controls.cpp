@@ -1046,6 +1046,7 @@ void Timer::SetInterval(int ms) {
 
 void Timer::SetEnabled(bool enabled) {
   base_.enabled = enabled;
+  afterLastTick_ = 0;
   if (enabled) due_ = App::Get().NowMs() + interval_;
 }
 
@@ -1054,6 +1055,23 @@ bool Timer::Armed() const { return base_.enabled && interval_ > 0 && GetForm() &
 void Timer::Fire(uint64_t now) {
   // The next tick is one period after this one, however late this one is.
   due_ = now + interval_;
+  App& app = App::Get();
+  app.CountDispatch();
+  // A tick entered again from a box its own handler shows keeps the outer
+  // tick's answer when it returns.
+  struct Firing {
+    Timer& t;
+    bool wasFiring, wasQuiet;
+    Firing(Timer& timer, bool quiet) : t(timer), wasFiring(timer.firing_), wasQuiet(timer.quietTick_) {
+      t.firing_ = true;
+      t.quietTick_ = quiet;
+    }
+    ~Firing() {
+      t.firing_ = wasFiring;
+      t.quietTick_ = wasQuiet;
+      t.afterLastTick_ = App::Get().Dispatches();
+    }
+  } firing(*this, afterLastTick_ != 0 && app.Dispatches() == afterLastTick_ + 1);
   Form::BusyGuard guard(GetForm());
   if (Array()) {
     if (Array()->Tick) Array()->Tick(Index());

@@ -497,6 +497,11 @@ class Timer : public Control {
   void SetEnabled(bool enabled) override;
 
   std::function<void()> Tick;  // VB's Timer event
+  // Inside its Tick: true when the loop ran nothing else (no input, other
+  // timer, paint or task) since its last Tick returned, so what that tick
+  // left stands. False at the first tick after enabling, and outside a
+  // tick.
+  bool NothingElseRanSinceLastTick() const { return firing_ && quietTick_; }
 
   bool TakesMouse() const override { return false; }
   void CopyFrom(const Control& other) override;
@@ -508,6 +513,9 @@ class Timer : public Control {
  private:
   int interval_ = 0;
   uint64_t due_ = 0;
+  uint64_t afterLastTick_ = 0;  // the loop's dispatch count when the last Tick returned; 0: none since enabled
+  bool firing_ = false;
+  bool quietTick_ = false;
 };
 
 }  // namespace plat

@@ -134,11 +134,11 @@ class SdlBackend : public Backend {
         return true;
       }
       // The wait that just ended looked at the display and found nothing:
-      // looking again at once would only read an empty socket.
-      if (quiet_) {
-        quiet_ = false;
-        return false;
-      }
+      // looking again within the same millisecond (the timers it waited
+      // for ran meanwhile) would only find nothing again; the next wait
+      // looks first anyway.
+      if (quiet_ && SDL_GetTicks64() == quietAt_) return false;
+      quiet_ = false;
       if (!MayPump()) return false;
       SDL_Event e;
       if (!SDL_PollEvent(&e)) return false;
@@ -152,7 +152,10 @@ class SdlBackend : public Backend {
   void WaitEvent(int timeoutMs) override {
     if (!pending_.empty()) return;
     if (wait_.Attached()) {
-      if (!wait_.InputMayBePending(std::max(1, timeoutMs)) && !PumpDue()) quiet_ = true;
+      if (!wait_.InputMayBePending(std::max(1, timeoutMs)) && !PumpDue()) {
+        quiet_ = true;
+        quietAt_ = SDL_GetTicks64();
+      }
       return;
     }
     SDL_Event e;
@@ -561,6 +564,7 @@ class SdlBackend : public Backend {
   Uint32 wakeEvent_ = 0;
   std::deque<InputEvent> pending_;
   bool quiet_ = false;
+  Uint64 quietAt_ = 0;
   DisplayWait wait_;
   Uint64 lastPumpMs_ = 0;
   static constexpr Uint64 kPumpAtLeastMs = 250;

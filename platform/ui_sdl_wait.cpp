@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xlibint.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -32,8 +33,9 @@ bool DisplayWait::InputMayBePending(int timeoutMs) {
   // Events Xlib read while waiting for a reply lie in its queue, not on
   // the socket.
   if (XEventsQueued(display, QueuedAlready) > 0) return true;
-  // What SDL asked of the server must reach it before waiting for answers.
-  if (timeoutMs > 0) XFlush(display);
+  // What SDL asked of the server must reach it before waiting for answers;
+  // with nothing buffered, flushing would only read the socket again.
+  if (timeoutMs > 0 && display->bufptr != display->buffer) XFlush(display);
   pollfd fds[2] = {{socket_, POLLIN, 0}, {wake_, POLLIN, 0}};
   int ready = poll(fds, 2, timeoutMs);
   // A signal (SDL turns SIGINT and SIGTERM into a quit) is SDL's to tell.

@@ -566,7 +566,10 @@ void FrmMain::tmrDoPlay_Timer() {
     return;
   }
   if (gameMode != 1) return;
-  PaintPlayBoard();
+  // When nothing ran since the last tick (no click, menu, key or other
+  // timer), nothing the repaint reads has changed: the board, the lists and
+  // the labels still show the game as it stands.
+  if (!tmrDoPlay.NothingElseRanSinceLastTick()) PaintPlayBoard();
   switch (JudgeClassicPosition()) {
     case TickVerdict::Playing:
       break;
