@@ -1,6 +1,7 @@
 #include "platform/ui_controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/picture.h"
@@ -49,19 +50,33 @@ void PictureBox::FitImage(bool reset) {
     h = std::max(h, props_.picture->height);
   }
   uint32_t back = ColorToPixel(props_.backColor);
-  if (reset) {
+  if (reset && props_.picture && props_.picture->width == w && props_.picture->height == h) {
+    image_ = Surface();
+    lazy_ = true;
+  } else if (reset) {
+    lazy_ = false;
     image_.Resize(w, h, back);
     if (props_.picture) {
       Dc dc(image_);
       BitBlt(&dc, 0, 0, props_.picture->width, props_.picture->height, *props_.picture, 0, 0, SRCCOPY);
     }
-  } else if (w > image_.width || h > image_.height) {
+  } else if (lazy_ && (w > props_.picture->width || h > props_.picture->height)) {
+    MakeImage();
+  }
+  if (!reset && !lazy_ && (w > image_.width || h > image_.height)) {
     Surface grown(std::max(w, image_.width), std::max(h, image_.height), back);
     for (int y = 0; y < image_.height; ++y) std::copy(image_.Row(y), image_.Row(y) + image_.width, grown.Row(y));
     image_ = std::move(grown);
   }
-  dc_.Bind(&image_);
+  if (!lazy_) dc_.Bind(&image_);
   App::Get().ImageDrawn(this);
+}
+
+void PictureBox::MakeImage() {
+  if (!lazy_) return;
+  image_ = *props_.picture;
+  lazy_ = false;
+  dc_.Bind(&image_);
 }
 
 void PictureBox::Move(int left, int top, int width, int height) {
@@ -101,12 +116,14 @@ void PictureBox::SetBackColor(COLORREF c) {
 }
 
 HDC PictureBox::hDC() {
+  MakeImage();
   ++version_;
   App::Get().ImageDrawn(this, true);
   return &dc_;
 }
 
 Surface& PictureBox::Canvas() {
+  MakeImage();
   ++version_;
   App::Get().ImageDrawn(this);
   return image_;
@@ -141,7 +158,7 @@ void PictureBox::Draw(Dc& dc) {
     RECT r{0, 0, Width(), Height()};
     DrawEdge(&dc, &r, EDGE_SUNKEN, BF_RECT);
   }
-  BitBlt(&dc, b, b, ScaleWidth(), ScaleHeight(), image_, 0, 0, SRCCOPY);
+  BitBlt(&dc, b, b, ScaleWidth(), ScaleHeight(), std::as_const(*this).Canvas(), 0, 0, SRCCOPY);
 }
 
 void PictureBox::CopyFrom(const Control& other) {

@@ -56,8 +56,10 @@ class PictureBox : public Control {
   int ScaleHeight() const;
   // The kept image (named so as not to hide the Image control class in
   // forms) and a context drawing on it.
+  // Until something draws on it, an image that its picture fills whole is
+  // that picture: no copy of it is made (the board's clean background).
   Surface& Canvas();
-  const Surface& Canvas() const { return image_; }
+  const Surface& Canvas() const { return lazy_ ? *props_.picture : image_; }
   HDC hDC();
   // Grows whenever the image may have changed (a context or the image
   // handed out, a picture set, a new size): an equal count, equal pixels.
@@ -89,7 +91,10 @@ class PictureBox : public Control {
 
  private:
   void FitImage(bool reset);
+  // Copies the picture into the image, to be drawn on.
+  void MakeImage();
   uint64_t version_ = 0;
+  bool lazy_ = false;  // the image is the picture, not yet copied
   struct Props {
     Picture picture;
     bool autoRedraw = false;

@@ -108,6 +108,10 @@ const std::vector<plat::RECT>& Everywhere() {
 
 Drawing WholeOnWork() { return Drawing{WorkWindow().PicWork.hDC(), Everywhere()}; }
 
+// The clean background, read without drawing on it, so its picture is not
+// copied.
+const plat::Surface& CleanBackground() { return std::as_const(CleanWindow().PicClean).Canvas(); }
+
 // Shows what was drawn on PicMain.
 void ShowBoard() {
   MainWindow().PicMain.Refresh();
@@ -253,7 +257,7 @@ const std::vector<BoardCell>& PaintOrder() {
 }
 
 void ClearWorkBuffer() {
-  BitBlt(WorkWindow().PicWork.hDC(), 0, 0, boardWidth, boardHeight, CleanWindow().PicClean.hDC(), 0, 0, SRCCOPY);
+  BitBlt(WorkWindow().PicWork.hDC(), 0, 0, boardWidth, boardHeight, CleanBackground(), 0, 0, SRCCOPY);
 }
 
 void PresentBoard() {
@@ -507,7 +511,7 @@ void DrawPlayBoardArea(plat::HDC board, const plat::RECT& area, const PlayMarks&
   std::vector<PaintedTile> tiles = TilesOver(area, marks);
   std::vector<plat::RECT> faces;
   for (const PaintedTile& t : tiles) faces.push_back(t.opaque);
-  plat::HDC clean = CleanWindow().PicClean.hDC();
+  const plat::Surface& clean = CleanBackground();
   for (const plat::RECT& r : plat::SubtractRects(area, faces))
     BitBlt(board, r.left, r.top, r.Width(), r.Height(), clean, r.left, r.top, SRCCOPY);
   std::vector<plat::RECT> covering;
