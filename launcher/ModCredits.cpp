@@ -33,12 +33,27 @@ std::vector<std::string> SplitCreditLines(const std::string& text) {
   return lines;
 }
 
-std::vector<FadedLineAt> CreditLinesToDraw(const std::vector<int>& lineHeights, int scrollTop, int boxHeight) {
+std::vector<int64_t> CreditLineOffsets(const std::vector<int>& lineHeights) {
+  std::vector<int64_t> offsets;
+  offsets.reserve(lineHeights.size());
+  int64_t y = 0;
+  for (int height : lineHeights) {
+    offsets.push_back(y);
+    y += height;
+  }
+  return offsets;
+}
+
+std::vector<FadedLineAt> CreditLinesToDraw(const std::vector<int64_t>& lineOffsets, int scrollTop, int boxHeight) {
   std::vector<FadedLineAt> drawn;
-  int y = scrollTop;
-  for (size_t i = 0; i < lineHeights.size(); ++i) {
-    if (y < boxHeight && y > kCreditsHighestTop) drawn.push_back(FadedLineAt{static_cast<int>(i), y});
-    y += lineHeights[i];
+  // The offsets grow with the lines (a line is never less than 0 high):
+  // the first line low enough to show is found by halving.
+  auto first = std::upper_bound(lineOffsets.begin(), lineOffsets.end(),
+                                static_cast<int64_t>(kCreditsHighestTop) - scrollTop);
+  for (auto it = first; it != lineOffsets.end(); ++it) {
+    int64_t y = scrollTop + *it;
+    if (y >= boxHeight) break;
+    drawn.push_back(FadedLineAt{static_cast<int>(it - lineOffsets.begin()), static_cast<int>(y)});
   }
   return drawn;
 }

@@ -28,10 +28,14 @@ struct FadedLineAt {
   int index;  // into the lines
   int top;    // pixels from the box's top
 };
-// The lines one tick draws: the first line's top is scrollTop, each line
-// lies below the one before by its height, and only the lines whose top is
-// above -50 and below the box's height are drawn.
-std::vector<FadedLineAt> CreditLinesToDraw(const std::vector<int>& lineHeights, int scrollTop, int boxHeight);
+// Where each line lies below the first one's top, each line below the one
+// before by its height: the heights added up, measured once per text.
+std::vector<int64_t> CreditLineOffsets(const std::vector<int>& lineHeights);
+// The lines one tick draws: the first line's top is scrollTop, the others
+// at their offsets below it, and only the lines whose top is above -50 and
+// below the box's height are drawn. Looks only at those lines, however
+// long the text.
+std::vector<FadedLineAt> CreditLinesToDraw(const std::vector<int64_t>& lineOffsets, int scrollTop, int boxHeight);
 // scrollTop after a tick: back to the box's height once the text has
 // passed the top by the margin, then one pixel up.
 int NextScrollTop(int scrollTop, int heightOfA, int lineCount, int boxHeight);

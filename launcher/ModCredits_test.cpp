@@ -30,7 +30,7 @@ TEST(CreditLines, OnlyLinesWithTheirTopAboveMinus50AndInsideTheBoxAreDrawn) {
     bool drawn;
   };
   for (Case c : {Case{-50, false}, Case{-49, true}, Case{30, true}, Case{31, false}}) {
-    std::vector<FadedLineAt> lines = CreditLinesToDraw({22}, c.scrollTop, 31);
+    std::vector<FadedLineAt> lines = CreditLinesToDraw(CreditLineOffsets({22}), c.scrollTop, 31);
     EXPECT_EQ(lines.size(), c.drawn ? 1u : 0u) << c.scrollTop;
     if (c.drawn && !lines.empty()) {
       EXPECT_EQ(lines[0].top, c.scrollTop);
@@ -41,12 +41,38 @@ TEST(CreditLines, OnlyLinesWithTheirTopAboveMinus50AndInsideTheBoxAreDrawn) {
 TEST(CreditLines, ALineLeftOutStillMovesTheLinesBelowIt) {
   // Tops -66, -44, -22 and 40: the first above the limit, the last below
   // the box.
-  std::vector<FadedLineAt> lines = CreditLinesToDraw({22, 22, 62, 22}, -66, 31);
+  std::vector<FadedLineAt> lines = CreditLinesToDraw(CreditLineOffsets({22, 22, 62, 22}), -66, 31);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].index, 1);
   EXPECT_EQ(lines[0].top, -44);
   EXPECT_EQ(lines[1].index, 2);
   EXPECT_EQ(lines[1].top, -22);
+}
+
+TEST(CreditLines, OffsetsAddUpTheHeightsOfTheLinesAbove) {
+  EXPECT_EQ(CreditLineOffsets({}), (std::vector<int64_t>{}));
+  EXPECT_EQ(CreditLineOffsets({22}), (std::vector<int64_t>{0}));
+  EXPECT_EQ(CreditLineOffsets({22, 0, 62, 22}), (std::vector<int64_t>{0, 22, 22, 84}));
+}
+
+// The lines are found from their offsets: the same lines at the same tops
+// as walking down the whole text, at every scroll of a long text of lines
+// of several heights (empty ones too).
+TEST(CreditLines, ALongTextGivesTheSameLinesAsWalkingItFromTheTop) {
+  std::vector<int> heights;
+  for (int i = 0; i < 500; ++i) heights.push_back(i % 7 == 0 ? 0 : 15 + i % 11);
+  std::vector<int64_t> offsets = CreditLineOffsets(heights);
+  for (int scrollTop = 40; scrollTop > -9000; scrollTop -= 37) {
+    std::vector<std::pair<int, int>> walked;
+    int y = scrollTop;
+    for (size_t i = 0; i < heights.size(); ++i) {
+      if (y < 31 && y > -50) walked.emplace_back(static_cast<int>(i), y);
+      y += heights[i];
+    }
+    std::vector<std::pair<int, int>> found;
+    for (const FadedLineAt& line : CreditLinesToDraw(offsets, scrollTop, 31)) found.emplace_back(line.index, line.top);
+    EXPECT_EQ(found, walked) << scrollTop;
+  }
 }
 
 TEST(CreditLines, TheTextStartsAgainAtTheBottomOnceItHasPassedTheTop) {

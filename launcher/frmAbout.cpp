@@ -107,6 +107,7 @@ void frmAbout::DesignCreditsBox() {
   PicShow.SetAutoRedraw(true);
   PicShow.GetFont() = plat::Font{"Times New Roman", 14.25, false, false};
   PicShow.SetVisible(false);
+  PicShow.Paint = [this] { DrawCreditsFrame(); };
 }
 
 void frmAbout::DesignLabels() {
@@ -133,6 +134,7 @@ void frmAbout::DesignLabels() {
 void frmAbout::Form_Load() {
   scrollTop = static_cast<int32_t>(std::nearbyint(PicShow.ScaleHeight()));
   creditLines = SplitCreditLines(ReadTextFile(plat::ProgramFolder() + "\\Credits.txt"));
+  MeasureCreditLines();
   Timer1.SetEnabled(true);
   tmrUpdate.SetEnabled(true);
 }
@@ -160,15 +162,28 @@ void frmAbout::lbClose_Click() { Unload(); }
 
 void frmAbout::Timer1_Timer() { Label4.SetCaption(ClockText(plat::Now())); }
 
-void frmAbout::tmrUpdate_Timer() {
-  const int height = PicShow.ScaleHeight();
+void frmAbout::MeasureCreditLines() {
   const plat::HFONT font = PicShow.GetFont().Handle();
-  PicShow.Cls();
   std::vector<int> heights;
+  heights.reserve(creditLines.size());
   for (const std::string& line : creditLines) heights.push_back(plat::MeasureText(font, line).cy);
-  for (const FadedLineAt& line : CreditLinesToDraw(heights, scrollTop, height)) {
+  creditLineOffsets = CreditLineOffsets(heights);
+  creditHeightOfA = plat::MeasureText(font, "A").cy;
+}
+
+void frmAbout::DrawCreditsFrame() {
+  PicShow.Cls();
+  if (!framed_) return;
+  for (const FadedLineAt& line : CreditLinesToDraw(creditLineOffsets, frameTop_, PicShow.ScaleHeight())) {
     DrawFadedLine(PicShow, creditLines[line.index], kCreditsLeft, static_cast<int16_t>(line.top),
                   kCreditsEdgeColour, kCreditsColour, kCreditsEdgeColour, kCreditsFadeFraction);
   }
-  scrollTop = NextScrollTop(scrollTop, plat::MeasureText(font, "A").cy, static_cast<int>(creditLines.size()), height);
+}
+
+// Nobody sees a hidden box: its frame is drawn only once it is shown.
+void frmAbout::tmrUpdate_Timer() {
+  framed_ = true;
+  frameTop_ = scrollTop;
+  if (PicShow.Visible()) DrawCreditsFrame();
+  scrollTop = NextScrollTop(scrollTop, creditHeightOfA, static_cast<int>(creditLines.size()), PicShow.ScaleHeight());
 }

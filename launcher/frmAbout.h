@@ -38,7 +38,8 @@ class frmAbout : public plat::Form {
   plat::PictureBox Picture1{this, "Picture1"};
   plat::PictureBox Picture4{this, "Picture4"};
   plat::PictureBox Picture6{this, "Picture6"};
-  // The credits box: hidden, drawn into at every tick of tmrUpdate.
+  // The credits box: hidden, so a tick only moves the scroll; shown, it
+  // draws the frame of the last tick.
   plat::PictureBox PicShow{this, "PicShow"};
 
   plat::Label lbCompany{this, "lbCompany"};
@@ -55,6 +56,10 @@ class frmAbout : public plat::Form {
 
   std::vector<std::string> creditLines;
   int32_t scrollTop = 0;
+  // The lines' places below the first line and the height of "A" in the
+  // box's font, measured once when the text is read.
+  std::vector<int64_t> creditLineOffsets;
+  int creditHeightOfA = 0;
 
   // Asks the open-document service to open the file with "Open", no
   // parameters and the launcher's folder as working folder; its result.
@@ -85,7 +90,13 @@ class frmAbout : public plat::Form {
   void DesignButtons();
   void DesignLabels();
   void DesignCreditsBox();
+  void MeasureCreditLines();
+  // The box's frame for the scroll of the last tick (black before the
+  // first).
+  void DrawCreditsFrame();
   plat::Picture background_;
+  bool framed_ = false;
+  int32_t frameTop_ = 0;
 };
 
 // The launcher's one window, built afresh at every load.

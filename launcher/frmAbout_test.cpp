@@ -187,6 +187,8 @@ TEST_F(LauncherTest, TheCreditsScrollUpOnePixelATickInTheirFadedColour) {
   EXPECT_EQ(frm.creditLines, (std::vector<std::string>{"HHHH", ""}));
   EXPECT_EQ(frm.scrollTop, 31);
   EXPECT_FALSE(frm.PicShow.Visible());
+  // Shown, so that its frames are drawn to be looked at.
+  frm.PicShow.SetVisible(true);
   struct Case {
     int top;  // of the line the next tick draws
     plat::COLORREF colour;
@@ -202,6 +204,66 @@ TEST_F(LauncherTest, TheCreditsScrollUpOnePixelATickInTheirFadedColour) {
   hl.Run(50);
   EXPECT_LE(frm.scrollTop, 16);
   EXPECT_GE(frm.scrollTop, 14);
+}
+
+// What the screen shows where the credits box lies.
+std::vector<uint32_t> CreditsBoxOnScreen(frmAbout& frm) {
+  const plat::Surface& screen = plat::App::Get().ComposeScreen();
+  plat::POINT o = frm.PicShow.ScreenOrigin();
+  std::vector<uint32_t> shown;
+  for (int y = 0; y < frm.PicShow.Height(); ++y)
+    for (int x = 0; x < frm.PicShow.Width(); ++x) shown.push_back(screen.At(o.x + x, o.y + y));
+  return shown;
+}
+
+// Hidden, as the window keeps it, the box is never drawn, while the
+// scroll moves one pixel a tick and starts again as it always did.
+TEST_F(LauncherTest, AHiddenCreditsBoxIsNotDrawnWhileItsScrollRunsOn) {
+  Put("Credits.txt", "HHHH\r\nWWW\r\n&x\r\n");
+  frmAbout& frm = Open();
+  const uint64_t drawn = frm.PicShow.Version();
+  const int heightOfA = plat::MeasureText(frm.PicShow.GetFont().Handle(), "A").cy;
+  int expected = frm.scrollTop;
+  bool wrapped = false;
+  for (int tick = 0; tick < 200; ++tick) {
+    int before = expected;
+    expected = NextScrollTop(expected, heightOfA, 4, 31);
+    wrapped = wrapped || expected > before;
+    frm.tmrUpdate_Timer();
+    ASSERT_EQ(frm.scrollTop, expected) << tick;
+  }
+  EXPECT_TRUE(wrapped);
+  hl.Run(100);
+  EXPECT_LT(frm.scrollTop, expected - 5);
+  EXPECT_EQ(frm.PicShow.Version(), drawn);
+}
+
+// A box made visible after some ticks shows the frame of the last tick,
+// pixel for pixel what it shows when it was visible all along; before any
+// tick it is black. The scroll ends the same either way.
+TEST_F(LauncherTest, ACreditsBoxMadeVisibleShowsWhatItWouldHaveShownAllAlong) {
+  Put("Credits.txt", "HHHH\r\nWWW\r\n&x\r\n");
+  for (int ticks : {0, 1, 12, 30, 75, 140}) {
+    frmAbout* frm = &Open();
+    frm->PicShow.SetVisible(true);
+    for (int i = 0; i < ticks; ++i) frm->tmrUpdate_Timer();
+    hl.Pump();
+    std::vector<uint32_t> allAlong = CreditsBoxOnScreen(*frm);
+    int32_t top = frm->scrollTop;
+    frm->Unload();
+
+    frm = &Open();
+    for (int i = 0; i < ticks; ++i) frm->tmrUpdate_Timer();
+    frm->PicShow.SetVisible(true);
+    hl.Pump();
+    EXPECT_EQ(CreditsBoxOnScreen(*frm), allAlong) << ticks;
+    EXPECT_EQ(frm->scrollTop, top) << ticks;
+    bool lit = std::any_of(allAlong.begin(), allAlong.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; });
+    // Before the first tick black; while the text passes, lit.
+    if (ticks == 0) EXPECT_FALSE(lit);
+    if (ticks == 12 || ticks == 30) EXPECT_TRUE(lit) << ticks;
+    frm->Unload();
+  }
 }
 
 TEST_F(LauncherTest, AnEmptyCreditsFileGivesNoLinesAndABlackBox) {

@@ -18,11 +18,13 @@ RECT UnionRects(const RECT& a, const RECT& b) {
               std::max(a.bottom, b.bottom)};
 }
 
-RECT DifferingRect(const Surface& a, const Surface& b, const RECT& area) {
-  RECT r = IntersectRects(area, RECT{0, 0, std::min(a.width, b.width), std::min(a.height, b.height)});
+RECT DifferingRect(const Surface& a, const Surface& b, const RECT& area, POINT bAt) {
+  RECT r = IntersectRects(IntersectRects(area, RECT{0, 0, a.width, a.height}),
+                          RECT{-bAt.x, -bAt.y, b.width - bAt.x, b.height - bAt.y});
   if (r.IsEmpty()) return RECT{};
   size_t bytes = static_cast<size_t>(r.Width()) * sizeof(uint32_t);
-  auto same = [&](int y) { return std::memcmp(a.Row(y) + r.left, b.Row(y) + r.left, bytes) == 0; };
+  auto rowB = [&](int y) { return b.Row(y + bAt.y) + bAt.x; };
+  auto same = [&](int y) { return std::memcmp(a.Row(y) + r.left, rowB(y) + r.left, bytes) == 0; };
   int top = r.top, bottom = r.bottom;
   while (top < bottom && same(top)) ++top;
   if (top == bottom) return RECT{};
@@ -30,7 +32,7 @@ RECT DifferingRect(const Surface& a, const Surface& b, const RECT& area) {
   int left = r.right, right = r.left;
   for (int y = top; y < bottom; ++y) {
     const uint32_t* pa = a.Row(y);
-    const uint32_t* pb = b.Row(y);
+    const uint32_t* pb = rowB(y);
     for (int x = r.left; x < left; ++x) {
       if (pa[x] != pb[x]) {
         left = x;

@@ -106,9 +106,10 @@ struct Surface {
   }
 };
 
-// The smallest rectangle inside r (pixels of both surfaces) where a and b
-// differ; empty when they agree there.
-RECT DifferingRect(const Surface& a, const Surface& b, const RECT& r);
+// The smallest rectangle inside r (pixels of a) where a differs from b,
+// whose pixel for a's (x, y) lies at (x + bAt.x, y + bAt.y); only where
+// both have pixels. Empty when they agree there.
+RECT DifferingRect(const Surface& a, const Surface& b, const RECT& r, POINT bAt = POINT{0, 0});
 
 // A memory bitmap as CreateCompatibleBitmap makes it: black.
 inline Surface CreateCompatibleBitmap(int width, int height) { return Surface(width, height, 0); }

@@ -503,4 +503,22 @@ TEST(GdiSurfaces, DifferingRectIsTheBoundsOfTheChangedPixels) {
   EXPECT_EQ(DifferingRect(a, c, RECT{0, 0, 40, 30}), (RECT{0, 0, 40, 30}));
 }
 
+// A picture against the window it is composed into: the window's pixel for
+// the picture's (x, y) lies at the picture's place in it.
+TEST(GdiSurfaces, DifferingRectAgainstASurfaceWhereThePictureLiesElsewhere) {
+  Surface picture(20, 10, 0x445566);
+  Surface window(50, 40, 0);
+  Dc dc(window);
+  BitBlt(&dc, 25, 35, 20, 10, picture, 0, 0, SRCCOPY);  // the window cuts its last 5 rows
+  const POINT at{25, 35};
+  EXPECT_TRUE(DifferingRect(picture, window, RECT{0, 0, 20, 10}, at).IsEmpty());
+  picture.At(3, 2) = 0x010101;
+  picture.At(17, 4) = 0x010101;
+  EXPECT_EQ(DifferingRect(picture, window, RECT{0, 0, 20, 10}, at), (RECT{3, 2, 18, 5}));
+  // Rows of the picture the window does not hold are not looked at.
+  picture.At(8, 7) = 0x010101;
+  EXPECT_EQ(DifferingRect(picture, window, RECT{0, 5, 20, 10}, at), RECT{});
+  EXPECT_EQ(DifferingRect(picture, window, RECT{0, 0, 20, 10}, POINT{-3, 0}).left, 3);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/picture_cache.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_headless.h"
 #include "platform/ui_paint.h"
@@ -72,6 +73,7 @@ void App::Reset() {
   quitForm_ = nullptr;
   idleTasks_.clear();
   windowIcon_ = Surface();
+  ForgetSharedPictures();
   damage_.clear();
   damageAll_ = true;
   views_.clear();
@@ -91,6 +93,9 @@ void App::Reset() {
   hoverForm_ = nullptr;
   hoverValid_ = false;
   dirty_ = true;
+  windowsChanged_ = true;
+  paintsRequested_ = true;
+  ++layoutVersion_;
   screenWidth_ = 1024;
   screenHeight_ = 768;
 }
@@ -103,6 +108,8 @@ void App::SetScreenSize(int width, int height) {
   screenWidth_ = std::max(1, width);
   screenHeight_ = std::max(1, height);
   dirty_ = true;
+  windowsChanged_ = true;
+  ++layoutVersion_;
 }
 
 const Surface& App::ComposeScreen() {
@@ -142,6 +149,7 @@ void App::Damage(Form* form, const RECT& screenRect) {
   // A hidden form (a buffer or a sprite sheet) shows nothing; showing it
   // composes it whole.
   if (damageAll_ || screenRect.IsEmpty() || !form || !form->IsVisible()) return;
+  windowsChanged_ = true;
   std::vector<RECT>* rects = EntryOf(damage_, form);
   if (!rects) {
     damage_.emplace_back(form, std::vector<RECT>());
@@ -154,6 +162,7 @@ void App::Damage(Form* form, const RECT& screenRect) {
 // named moves to the front, so the search ends at once.
 void App::ImageDrawn(PictureBox* box, bool onlyThroughContext) {
   dirty_ = true;
+  windowsChanged_ = true;
   for (auto it = images_.begin(); it != images_.end(); ++it) {
     if (it->box != box) continue;
     it->pending = true;
@@ -161,11 +170,14 @@ void App::ImageDrawn(PictureBox* box, bool onlyThroughContext) {
     if (it != images_.begin()) images_.splice(images_.begin(), images_, it);
     return;
   }
-  images_.push_front(DrawnImage{box, Surface(), true, true});
+  images_.push_front(DrawnImage{box, true, true});
 }
 
 // The game copies whole boards to change a few tiles: what shows changes
-// only where the pixels do. An image drawn on only through its context is
+// only where the pixels do, found against the form's view, which holds
+// what was last composed there. Where a control lies over the picture the
+// view shows that control and the two differ: that part is composed again,
+// which changes nothing. An image drawn on only through its context is
 // looked at only where the context wrote.
 void App::DamageDrawnImages() {
   for (DrawnImage& e : images_) {
@@ -177,27 +189,22 @@ void App::DamageDrawnImages() {
     Form* form = e.box->GetForm();
     bool shows = form && form->IsVisible();
     for (Control* c = e.box; c && shows; c = c->Container()) shows = c->Visible();
-    if (!shows) {
-      e.shown = Surface();  // shown again, it is drawn whole
-      continue;
-    }
+    // Hidden, it shows nothing; shown again (the box, a container or the
+    // form), it is composed whole.
+    if (!shows) continue;
     const Surface& image = static_cast<const PictureBox*>(e.box)->Canvas();
     RECT inner{0, 0, std::min(e.box->ScaleWidth(), image.width), std::min(e.box->ScaleHeight(), image.height)};
     POINT o = e.box->ScreenOrigin();
     o.x += e.box->BorderWidth();
     o.y += e.box->BorderWidth();
-    if (e.shown.width != inner.right || e.shown.height != inner.bottom) {
-      e.shown.Resize(inner.right, inner.bottom);
-      written.assign(1, inner);
-    } else if (whole) {
-      written.assign(1, inner);
-    }
+    const RECT content = form->ContentRectOnScreen();
+    const Surface* view = EntryOf(views_, form);
+    bool composed = view && view->width == content.Width() && view->height == content.Height();
+    if (whole || !composed) written.assign(1, inner);
     for (const RECT& area : written) {
-      RECT changed = DifferingRect(image, e.shown, IntersectRects(area, inner));
+      RECT changed = IntersectRects(area, inner);
+      if (composed) changed = DifferingRect(image, *view, changed, POINT{o.x - content.left, o.y - content.top});
       if (changed.IsEmpty()) continue;
-      Dc dc(e.shown);
-      BitBlt(&dc, changed.left, changed.top, changed.Width(), changed.Height(), image, changed.left, changed.top,
-             SRCCOPY);
       OffsetRect(changed, o.x, o.y);
       Damage(form, changed);
     }
@@ -294,6 +301,7 @@ std::vector<DesktopWindow> App::ComposeDesktopWindows() {
   }
   damage_.clear();
   damageAll_ = false;
+  windowsChanged_ = false;
   return out;
 }
 
@@ -329,7 +337,7 @@ Form* App::ActiveForm() const {
 
 void App::AddForm(Form* form) {
   if (std::find(forms_.begin(), forms_.end(), form) == forms_.end()) forms_.push_back(form);
-  dirty_ = true;
+  WindowsChanged();
 }
 
 // The forms below a window that goes away get a Paint, as exposed windows do.
@@ -354,21 +362,31 @@ void App::RemoveForm(Form* form) {
   if (popup_ && popup_->Owner() == form) ClosePopup();
   ForgetFormInput(form);
   ExposeForms(forms_);
-  dirty_ = true;
+  WindowsChanged();
 }
 
 void App::BringToTop(Form* form) {
   auto it = std::find(forms_.begin(), forms_.end(), form);
   if (it != forms_.end()) forms_.erase(it);
   forms_.push_back(form);
-  dirty_ = true;
+  WindowsChanged();
 }
 
-void App::PushModal(Form* form) { modal_.push_back(form); }
+void App::PushModal(Form* form) {
+  modal_.push_back(form);
+  WindowsChanged();
+}
 
 void App::PopModal(Form* form) {
   auto it = std::find(modal_.rbegin(), modal_.rend(), form);
   if (it != modal_.rend()) modal_.erase(std::next(it).base());
+  WindowsChanged();
+}
+
+void App::WindowsChanged() {
+  dirty_ = true;
+  windowsChanged_ = true;
+  ++layoutVersion_;
 }
 
 void App::AddTimer(Timer* timer) { timers_.push_back(timer); }
@@ -378,7 +396,7 @@ void App::RemoveTimer(Timer* timer) { timers_.erase(std::remove(timers_.begin(),
 void App::OpenPopup(std::unique_ptr<Popup> popup) {
   ClosePopup();
   popup_ = std::move(popup);
-  dirty_ = true;
+  WindowsChanged();
 }
 
 void App::ClosePopup() {
@@ -390,10 +408,11 @@ void App::ClosePopup() {
     if (owner) owner->keyMenu = nullptr;
     closedPopups_.push_back(std::move(popup_));
   }
-  dirty_ = true;
+  WindowsChanged();
 }
 
 void App::ForgetControl(Control* control) {
+  ++layoutVersion_;
   images_.remove_if([control](const DrawnImage& e) { return e.box == control; });
   if (pressed_ == control) pressed_ = nullptr;
   if (hover_ == control) {
@@ -435,7 +454,10 @@ void App::RunPosted() {
     std::lock_guard<std::mutex> lock(postedMutex_);
     tasks.swap(posted_);
   }
-  for (auto& t : tasks) t();
+  for (auto& t : tasks) {
+    CountDispatch();
+    t();
+  }
 }
 
 // ---------------------------------------------------------------- hit testing
@@ -539,6 +561,7 @@ static void FireMouseOn(Form* f, Control* c, int which, int button, int shift, P
 // ---------------------------------------------------------------- input
 
 void App::ProcessInput(const InputEvent& event) {
+  CountDispatch();
   switch (event.kind) {
     case InputKind::MouseMove:
     case InputKind::MouseDown:
@@ -695,6 +718,13 @@ void App::RouteMouse(const InputEvent& event) {
 
 void App::CheckHover() {
   if (pressedButton_ || popup_ || cursor_.x < 0) return;
+  // A pointer that stood still while nothing came, went or moved is over
+  // the control it was over.
+  bool stood = hoverCursor_.x == cursor_.x && hoverCursor_.y == cursor_.y && hoverCursorForm_ == cursorForm_;
+  if (hoverValid_ && stood && hoverVersion_ == layoutVersion_) return;
+  hoverVersion_ = layoutVersion_;
+  hoverCursor_ = cursor_;
+  hoverCursorForm_ = cursorForm_;
   HitResult r = HitTestScreen(forms_, modal_, cursor_, cursorForm_);
   if (!r.form || !r.client) {
     hoverValid_ = false;
@@ -709,6 +739,7 @@ void App::CheckHover() {
   // What lies under a pointer that has not moved changed (a control shown,
   // hidden, created or moved; a window gone; a button released): tell the
   // one now there, as if the pointer had moved onto it.
+  CountDispatch();
   FireMouseOn(r.form, r.control, 1, 0, 0, cursor_);
 }
 
@@ -835,11 +866,14 @@ int App::MsUntilNextTimer() {
 }
 
 void App::SendPaints() {
+  if (!paintsRequested_) return;
+  paintsRequested_ = false;
   std::vector<Form*> forms = forms_;
   for (Form* f : forms) {
     if (std::find(forms_.begin(), forms_.end(), f) == forms_.end()) continue;
     if (!f->IsVisible()) continue;
     if (f->PaintPending()) {
+      CountDispatch();
       f->SendPaint();
       dirty_ = true;
     }
@@ -851,6 +885,7 @@ void App::SendPaints() {
       if (std::find(regs.begin(), regs.end(), c) == regs.end()) continue;
       auto* box = static_cast<PictureBox*>(c);
       if (box->PaintPending()) {
+        CountDispatch();
         box->FirePaint();
         dirty_ = true;
       }
@@ -867,6 +902,8 @@ void App::PresentIfDirty() {
     return;
   }
   if (backend_->ShowsDesktopWindows()) {
+    // Nothing drawn, shown, hidden, moved or retitled: nothing to hand over.
+    if (!windowsChanged_ && !backend_->Settling()) return;
     backend_->PresentWindows(ComposeDesktopWindows());
     return;
   }
@@ -912,6 +949,7 @@ bool App::ProcessPending() {
 
 void App::Pump(bool wait) {
   DispatchScope scope(*this);
+  if (backend().IsHeadless()) CountDispatch();
   bool did = ProcessPending();
   if (!did && wait) {
     PresentIfDirty();
@@ -919,6 +957,7 @@ void App::Pump(bool wait) {
       // One task a pump: whatever came in meanwhile is taken next.
       std::function<void()> task = std::move(idleTasks_.front());
       idleTasks_.erase(idleTasks_.begin());
+      CountDispatch();
       task();
       PresentIfDirty();
       return;

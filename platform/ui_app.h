@@ -133,6 +133,9 @@ class Backend {
   // Names the next present that shows changes in the present trace (the
   // start-up measurement); nothing without a trace.
   virtual void MarkNextPresent(const char* label) {}
+  // True while the backend wants presents though nothing changed (a new
+  // window's frame is still being learned).
+  virtual bool Settling() const { return false; }
 };
 
 // The SDL2 presenter: a desktop window per top-level window, software
@@ -239,6 +242,12 @@ class App {
   // 0xAARRGGBB; empty when none was set.
   const Surface& WindowIcon() const { return windowIcon_; }
 
+  // How many handlers the loop has run: input events, timer ticks, paints,
+  // posted and idle tasks; headless, every pump counts too, since the test
+  // may change anything between them.
+  uint64_t Dispatches() const { return dispatches_; }
+  void CountDispatch() { ++dispatches_; }
+
   // See Backend::MarkNextPresent.
   void MarkNextPresent(const char* label) {
     if (backend_) backend_->MarkNextPresent(label);
@@ -248,7 +257,14 @@ class App {
   void Invalidate() {
     dirty_ = true;
     damageAll_ = true;
+    windowsChanged_ = true;
+    ++layoutVersion_;
   }
+  // A form or a picture box asked for a Paint: the next pump sends it.
+  void NotePaintRequest() { paintsRequested_ = true; }
+  // A control came, went, moved, or changed its look or state: what lies
+  // under the pointer may have changed.
+  void NoteLayoutChange() { ++layoutVersion_; }
   // Marks a screen rectangle of a form as changed.
   void Damage(Form* form, const RECT& screenRect);
   // A picture box's image was handed out for drawing: the next compose
@@ -306,6 +322,8 @@ class App {
   void OfferOf(Form* form, DesktopWindow& w) const;
   bool OffersClose(Form* form) const;
   void DamageDrawnImages();
+  // Windows came, went, were raised or changed their modal state.
+  void WindowsChanged();
 
   std::unique_ptr<Backend> backend_;
   bool implicitBackend_ = false;
@@ -328,10 +346,10 @@ class App {
   std::list<std::pair<Form*, Surface>> views_;
   Surface popupScratch_;
   Surface popupView_;
-  // Picture boxes drawn on, with what was last composed of each image.
+  // Picture boxes drawn on since the last compose. What each shows is in
+  // its form's view, so no copy of it is kept.
   struct DrawnImage {
     PictureBox* box = nullptr;
-    Surface shown;
     bool pending = false;
     bool whole = true;  // pixels may have changed anywhere
   };
@@ -352,6 +370,17 @@ class App {
   Form* closeBoxPressed_ = nullptr;
   bool altAlone_ = false;  // Alt is down and no other key was pressed since
   bool dirty_ = true;
+  // Something the desktop windows show may differ from what they were
+  // last handed: damage, a drawn picture, a window come, gone or changed.
+  bool windowsChanged_ = true;
+  bool paintsRequested_ = true;
+  uint64_t dispatches_ = 1;
+  // Grows with every change of controls or windows; the pointer's control
+  // was last looked up at hoverVersion_.
+  uint64_t layoutVersion_ = 0;
+  uint64_t hoverVersion_ = ~uint64_t{0};
+  POINT hoverCursor_{-1, -1};
+  Form* hoverCursorForm_ = nullptr;
   uint64_t lastPresentMs_ = 0;
   std::string lastTitle_ = "\x01";
   Surface windowIcon_;

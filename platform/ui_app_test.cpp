@@ -913,6 +913,136 @@ TEST(UiDesktopWindows, DamageIsWhatChangedAndNothingWhenNothingDid) {
   EXPECT_TRUE(app.ComposeDesktopWindows()[0].damage.empty());
 }
 
+// A desktop backend on a clock of its own that moves only while the loop
+// waits: it notes every wait and every hand-over of the windows.
+class CountingDesktopBackend : public Backend {
+ public:
+  std::vector<int> waits;       // the timeout of each wait
+  std::vector<size_t> handed;   // windows with something to show, per hand-over
+  std::vector<InputEvent> input;  // handed out at the next look
+  uint64_t NowMs() override { return now_; }
+  bool PollEvent(InputEvent& event) override {
+    if (input.empty()) return false;
+    event = input.front();
+    input.erase(input.begin());
+    return true;
+  }
+  void WaitEvent(int timeoutMs) override {
+    waits.push_back(timeoutMs);
+    now_ += static_cast<uint64_t>(timeoutMs);
+  }
+  void Wake() override {}
+  void Delay(int ms) override { WaitEvent(ms); }
+  void Present(const Surface&) override {}
+  void SetTitle(const std::string&) override {}
+  bool IsHeadless() const override { return false; }
+  bool ShowsDesktopWindows() const override { return true; }
+  void PresentWindows(const std::vector<DesktopWindow>& windows) override {
+    size_t changed = 0;
+    for (const DesktopWindow& w : windows) changed += w.damage.empty() ? 0 : 1;
+    handed.push_back(changed);
+  }
+
+ private:
+  uint64_t now_ = 0;
+};
+
+// An idle program with a 50 ms timer and a 1 s clock: one wait per tick,
+// each until the next timer is due, and the windows are handed over only
+// when a tick changed what they show (the clock's second), never for a
+// tick that changed nothing.
+TEST(UiLoop, AnIdleLoopWaitsOncePerTickUntilTheNextTimerAndHandsOverOnlyChanges) {
+  App& app = App::Get();
+  app.Reset();
+  auto owned = std::make_unique<CountingDesktopBackend>();
+  CountingDesktopBackend& desk = *owned;
+  app.SetBackend(std::move(owned));
+  {
+    FrmDeskTick frm;
+    Timer tmrPlay{&frm, "tmrPlay"};
+    Timer tmrClock{&frm, "tmrClock"};
+    tmrPlay.SetInterval(50);
+    tmrClock.SetInterval(1000);
+    int seconds = 0, plays = 0;
+    tmrPlay.Tick = [&] {
+      ++plays;
+      frm.lblClock.SetCaption("00:0" + std::to_string(seconds));  // the same text most ticks
+    };
+    tmrClock.Tick = [&] { ++seconds; };
+    tmrPlay.SetEnabled(true);
+    tmrClock.SetEnabled(true);
+    frm.Show();
+    app.Pump(true);  // shows the window
+    desk.waits.clear();
+    desk.handed.clear();
+    const int start = plays;
+    while (plays < start + 41) app.Pump(true);
+    // 41 ticks of 50 ms, every wait ending at a deadline.
+    EXPECT_EQ(desk.waits.size(), 41u);
+    for (int w : desk.waits) EXPECT_EQ(w, 50);
+    EXPECT_EQ(app.NowMs() % 50, 0u);
+    // The clock's two seconds came: two hand-overs, each of the one window.
+    EXPECT_EQ(desk.handed, (std::vector<size_t>{1, 1}));
+    EXPECT_EQ(frm.lblClock.Caption(), "00:02");
+    frm.Unload();
+  }
+  app.Reset();
+  app.SetBackend(nullptr);
+}
+
+// A tick knows whether anything else ran since its last one: not at the
+// first tick after enabling, nor after an input event, a posted task or
+// another timer's tick; yes between two ticks with nothing in between.
+TEST(UiLoop, ATickKnowsWhetherAnythingElseRanSinceTheLastOne) {
+  App& app = App::Get();
+  app.Reset();
+  auto owned = std::make_unique<CountingDesktopBackend>();
+  CountingDesktopBackend& desk = *owned;
+  app.SetBackend(std::move(owned));
+  {
+    FrmDeskTick frm;
+    Timer tmrPlay{&frm, "tmrPlay"};
+    Timer tmrOther{&frm, "tmrOther"};
+    tmrPlay.SetInterval(50);
+    tmrOther.SetInterval(1000);
+    std::vector<bool> quiet;
+    tmrPlay.Tick = [&] { quiet.push_back(tmrPlay.NothingElseRanSinceLastTick()); };
+    frm.Show();
+    tmrPlay.SetEnabled(true);
+    auto tick = [&] {
+      size_t n = quiet.size();
+      while (quiet.size() == n) app.Pump(true);
+      return quiet.back();
+    };
+    EXPECT_FALSE(tick());  // the first after enabling
+    EXPECT_TRUE(tick());
+    EXPECT_TRUE(tick());
+    InputEvent move;
+    move.x = frm.Left() + 20;
+    move.y = frm.Top() + 20;
+    desk.input.push_back(move);
+    EXPECT_FALSE(tick());
+    EXPECT_TRUE(tick());
+    app.Post([] {});
+    EXPECT_FALSE(tick());
+    tmrOther.SetInterval(10);
+    tmrOther.SetEnabled(true);
+    EXPECT_FALSE(tick());
+    tmrOther.SetEnabled(false);
+    tick();
+    EXPECT_TRUE(tick());
+    // Called outside its timer, the handler is told nothing.
+    tmrPlay.Tick();
+    EXPECT_FALSE(quiet.back());
+    tmrPlay.SetEnabled(false);
+    tmrPlay.SetEnabled(true);
+    EXPECT_FALSE(tick());
+    frm.Unload();
+  }
+  app.Reset();
+  app.SetBackend(nullptr);
+}
+
 // Drawn on through its context, a picture is looked at only where the
 // context wrote, by whatever routine; its image handed out, everywhere.
 TEST(UiDesktopWindows, EveryRoutineDrawingOnAPictureShowsWhereItWrote) {

@@ -1,18 +1,16 @@
 #include "platform/ui_controls.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/picture.h"
+#include "platform/picture_cache.h"
 #include "platform/ui_paint.h"
 
 namespace plat {
 
-Picture LoadPictureFile(const std::string& path, std::string* error) {
-  auto surface = std::make_shared<Surface>();
-  if (!::plat::LoadPicture(path, *surface, error)) return nullptr;
-  return surface;
-}
+Picture LoadPictureFile(const std::string& path, std::string* error) { return LoadSharedPicture(path, error); }
 
 namespace {
 
@@ -52,19 +50,33 @@ void PictureBox::FitImage(bool reset) {
     h = std::max(h, props_.picture->height);
   }
   uint32_t back = ColorToPixel(props_.backColor);
-  if (reset) {
+  if (reset && props_.picture && props_.picture->width == w && props_.picture->height == h) {
+    image_ = Surface();
+    lazy_ = true;
+  } else if (reset) {
+    lazy_ = false;
     image_.Resize(w, h, back);
     if (props_.picture) {
       Dc dc(image_);
       BitBlt(&dc, 0, 0, props_.picture->width, props_.picture->height, *props_.picture, 0, 0, SRCCOPY);
     }
-  } else if (w > image_.width || h > image_.height) {
+  } else if (lazy_ && (w > props_.picture->width || h > props_.picture->height)) {
+    MakeImage();
+  }
+  if (!reset && !lazy_ && (w > image_.width || h > image_.height)) {
     Surface grown(std::max(w, image_.width), std::max(h, image_.height), back);
     for (int y = 0; y < image_.height; ++y) std::copy(image_.Row(y), image_.Row(y) + image_.width, grown.Row(y));
     image_ = std::move(grown);
   }
-  dc_.Bind(&image_);
+  if (!lazy_) dc_.Bind(&image_);
   App::Get().ImageDrawn(this);
+}
+
+void PictureBox::MakeImage() {
+  if (!lazy_) return;
+  image_ = *props_.picture;
+  lazy_ = false;
+  dc_.Bind(&image_);
 }
 
 void PictureBox::Move(int left, int top, int width, int height) {
@@ -104,12 +116,14 @@ void PictureBox::SetBackColor(COLORREF c) {
 }
 
 HDC PictureBox::hDC() {
+  MakeImage();
   ++version_;
   App::Get().ImageDrawn(this, true);
   return &dc_;
 }
 
 Surface& PictureBox::Canvas() {
+  MakeImage();
   ++version_;
   App::Get().ImageDrawn(this);
   return image_;
@@ -120,6 +134,12 @@ void PictureBox::Cls() { FitImage(true); }
 void PictureBox::Refresh() {
   if (!props_.autoRedraw) FirePaint();
   App::Get().ImageDrawn(this, true);
+}
+
+void PictureBox::SetVisible(bool visible) {
+  bool shown = visible && !Visible();
+  Control::SetVisible(visible);
+  if (shown) RequestPaint();
 }
 
 void PictureBox::FirePaint() {
@@ -138,7 +158,7 @@ void PictureBox::Draw(Dc& dc) {
     RECT r{0, 0, Width(), Height()};
     DrawEdge(&dc, &r, EDGE_SUNKEN, BF_RECT);
   }
-  BitBlt(&dc, b, b, ScaleWidth(), ScaleHeight(), image_, 0, 0, SRCCOPY);
+  BitBlt(&dc, b, b, ScaleWidth(), ScaleHeight(), std::as_const(*this).Canvas(), 0, 0, SRCCOPY);
 }
 
 void PictureBox::CopyFrom(const Control& other) {
@@ -1044,6 +1064,7 @@ void Timer::SetInterval(int ms) {
 
 void Timer::SetEnabled(bool enabled) {
   base_.enabled = enabled;
+  afterLastTick_ = 0;
   if (enabled) due_ = App::Get().NowMs() + interval_;
 }
 
@@ -1052,6 +1073,23 @@ bool Timer::Armed() const { return base_.enabled && interval_ > 0 && GetForm() &
 void Timer::Fire(uint64_t now) {
   // The next tick is one period after this one, however late this one is.
   due_ = now + interval_;
+  App& app = App::Get();
+  app.CountDispatch();
+  // A tick entered again from a box its own handler shows keeps the outer
+  // tick's answer when it returns.
+  struct Firing {
+    Timer& t;
+    bool wasFiring, wasQuiet;
+    Firing(Timer& timer, bool quiet) : t(timer), wasFiring(timer.firing_), wasQuiet(timer.quietTick_) {
+      t.firing_ = true;
+      t.quietTick_ = quiet;
+    }
+    ~Firing() {
+      t.firing_ = wasFiring;
+      t.quietTick_ = wasQuiet;
+      t.afterLastTick_ = App::Get().Dispatches();
+    }
+  } firing(*this, afterLastTick_ != 0 && app.Dispatches() == afterLastTick_ + 1);
   Form::BusyGuard guard(GetForm());
   if (Array()) {
     if (Array()->Tick) Array()->Tick(Index());

@@ -56,8 +56,10 @@ class PictureBox : public Control {
   int ScaleHeight() const;
   // The kept image (named so as not to hide the Image control class in
   // forms) and a context drawing on it.
+  // Until something draws on it, an image that its picture fills whole is
+  // that picture: no copy of it is made (the board's clean background).
   Surface& Canvas();
-  const Surface& Canvas() const { return image_; }
+  const Surface& Canvas() const { return lazy_ ? *props_.picture : image_; }
   HDC hDC();
   // Grows whenever the image may have changed (a context or the image
   // handed out, a picture set, a new size): an equal count, equal pixels.
@@ -74,17 +76,25 @@ class PictureBox : public Control {
   std::function<void()> Paint;
 
   void Move(int left, int top, int width, int height) override;
+  // Shown, it gets a Paint, as a window that appears does.
+  void SetVisible(bool visible) override;
   bool CanFocus() const override { return false; }
   void Draw(Dc& dc) override;
   void CopyFrom(const Control& other) override;
   void FirePaint();
   bool PaintPending() const { return paintPending_; }
-  void RequestPaint() { paintPending_ = true; }
+  void RequestPaint() {
+    paintPending_ = true;
+    App::Get().NotePaintRequest();
+  }
   int BorderWidth() const { return props_.borderStyle ? 2 : 0; }
 
  private:
   void FitImage(bool reset);
+  // Copies the picture into the image, to be drawn on.
+  void MakeImage();
   uint64_t version_ = 0;
+  bool lazy_ = false;  // the image is the picture, not yet copied
   struct Props {
     Picture picture;
     bool autoRedraw = false;
@@ -496,6 +506,11 @@ class Timer : public Control {
   void SetEnabled(bool enabled) override;
 
   std::function<void()> Tick;  // VB's Timer event
+  // Inside its Tick: true when the loop ran nothing else (no input, other
+  // timer, paint or task) since its last Tick returned, so what that tick
+  // left stands. False at the first tick after enabling, and outside a
+  // tick.
+  bool NothingElseRanSinceLastTick() const { return firing_ && quietTick_; }
 
   bool TakesMouse() const override { return false; }
   void CopyFrom(const Control& other) override;
@@ -507,6 +522,9 @@ class Timer : public Control {
  private:
   int interval_ = 0;
   uint64_t due_ = 0;
+  uint64_t afterLastTick_ = 0;  // the loop's dispatch count when the last Tick returned; 0: none since enabled
+  bool firing_ = false;
+  bool quietTick_ = false;
 };
 
 }  // namespace plat

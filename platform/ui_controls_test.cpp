@@ -575,3 +575,57 @@ TEST(UiPaint, PaintComesWhenShownWhenUncoveredAndOnRefresh) {
 
 }  // namespace
 }  // namespace plat
+
+namespace plat {
+namespace {
+
+class FrmClean : public Form {
+ public:
+  PictureBox picClean{this, "picClean"};
+  FrmClean() {
+    SetBorderStyle(BorderStyle::None);
+    SetSize(120, 80);
+    picClean.SetBorderStyle(0);
+    picClean.Move(10, 10, 40, 30);
+  }
+};
+
+// A picture that fills its box is the box's image until something draws
+// on it: the image is the picture itself, shown as such; drawn on, the box
+// gets a copy of its own and the picture, shared with other boxes, stays
+// as it was; Cls returns to it.
+TEST(UiPictureBox, APictureFillingItsBoxIsItsImageUntilDrawnOnAndStaysUnchanged) {
+  Headless hl;
+  FrmClean frm;
+  auto picture = std::make_shared<Surface>(40, 30, 0x205080);
+  picture->At(5, 5) = 0xFFFFFF;
+  frm.picClean.SetPicture(picture);
+  frm.Show();
+  const PictureBox& box = frm.picClean;
+  auto Shown = [&](int x, int y) {
+    POINT p = hl.ScreenPoint(frm.picClean, x, y);
+    return hl.PixelAt(p.x, p.y);
+  };
+  EXPECT_EQ(&box.Canvas(), picture.get());
+  EXPECT_EQ(Shown(5, 5), 0xFFFFFFu);
+  EXPECT_EQ(Shown(30, 20), 0x205080u);
+
+  BitBlt(frm.picClean.hDC(), 0, 0, 10, 10, nullptr, 0, 0, BLACKNESS);
+  EXPECT_NE(&box.Canvas(), picture.get());
+  EXPECT_EQ(box.Canvas().At(5, 5), 0u);
+  EXPECT_EQ(picture->At(5, 5), 0xFFFFFFu);
+  EXPECT_EQ(Shown(5, 5), 0u);
+
+  frm.picClean.Cls();
+  EXPECT_EQ(&box.Canvas(), picture.get());
+  EXPECT_EQ(Shown(5, 5), 0xFFFFFFu);
+  // A box larger than its picture keeps an image of its own, the rest in
+  // its back colour.
+  frm.picClean.Move(10, 10, 50, 30);
+  EXPECT_NE(&box.Canvas(), picture.get());
+  EXPECT_EQ(box.Canvas().width, 50);
+  EXPECT_EQ(box.Canvas().At(5, 5), 0xFFFFFFu);
+}
+
+}  // namespace
+}  // namespace plat

@@ -20,6 +20,7 @@
 #include "platform/display.h"
 #include "platform/ui_app.h"
 #include "platform/ui_fit.h"
+#include "platform/ui_sdl_wait.h"
 #include "platform/ui_window.h"
 #include "platform/wm_hints.h"
 
@@ -137,28 +138,48 @@ class SdlBackend : public Backend {
         pending_.pop_front();
         return true;
       }
+      // The wait that just ended looked at the display and found nothing:
+      // looking again within the same millisecond (the timers it waited
+      // for ran meanwhile) would only find nothing again; the next wait
+      // looks first anyway.
+      if (quiet_ && SDL_GetTicks64() == quietAt_) return false;
+      quiet_ = false;
+      if (!MayPump()) return false;
       SDL_Event e;
       if (!SDL_PollEvent(&e)) return false;
       Translate(e);
     }
   }
 
+  // One wait until the deadline, in one poll() on the display's socket;
+  // without an X11 display, SDL's wait, and the event that ends it is taken
+  // along.
   void WaitEvent(int timeoutMs) override {
     if (!pending_.empty()) return;
-    SDL_WaitEventTimeout(nullptr, std::max(1, timeoutMs));
+    if (wait_.Attached()) {
+      if (!wait_.InputMayBePending(std::max(1, timeoutMs)) && !PumpDue()) {
+        quiet_ = true;
+        quietAt_ = SDL_GetTicks64();
+      }
+      return;
+    }
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, std::max(1, timeoutMs))) {
+      Translate(e);
+    } else {
+      quiet_ = true;
+    }
   }
 
   void Wake() override {
+    wait_.Wake();
     SDL_Event e;
     SDL_zero(e);
     e.type = wakeEvent_;
     SDL_PushEvent(&e);
   }
 
-  void Delay(int ms) override {
-    if (!pending_.empty()) return;
-    SDL_WaitEventTimeout(nullptr, std::max(1, ms));
-  }
+  void Delay(int ms) override { WaitEvent(ms); }
 
   void Present(const Surface&) override {}
   void SetTitle(const std::string&) override {}
@@ -166,6 +187,12 @@ class SdlBackend : public Backend {
   bool ShowsDesktopWindows() const override { return true; }
   void MarkNextPresent(const char* label) override {
     if (trace_ && mark_.empty()) mark_ = label;
+  }
+  bool Settling() const override {
+    for (const NativeWindow& n : windows_) {
+      if (!n.decorationKnown && !n.fullscreen) return true;
+    }
+    return false;
   }
 
   void PresentWindows(const std::vector<DesktopWindow>& windows) override {
@@ -214,6 +241,17 @@ class SdlBackend : public Backend {
   void AskForFocus(NativeWindow& n) {
     if (n.wantsFocus && RequestFocus(n.window)) n.wantsFocus = false;
   }
+
+  // SDL is asked for events only when the display may have some; now and
+  // then it is asked anyway, since it holds some back for a while (a focus
+  // change waits a fifth of a second there).
+  bool MayPump() {
+    if (!wait_.Attached()) return true;
+    if (!wait_.InputMayBePending(0) && !PumpDue()) return false;
+    lastPumpMs_ = SDL_GetTicks64();
+    return true;
+  }
+  bool PumpDue() const { return SDL_GetTicks64() - lastPumpMs_ >= kPumpAtLeastMs; }
 
   NativeWindow* Find(Form* form) {
     for (NativeWindow& n : windows_) {
@@ -304,6 +342,7 @@ class SdlBackend : public Backend {
     n.id = SDL_GetWindowID(n.window);
     ShowIcon(n.window);
     if (w.form) ShowWithHints(n.window, w, owner ? owner->window : nullptr);
+    if (!wait_.Attached()) wait_.Attach(n.window);
     if (w.modal && owner) {
       SDL_SetWindowModalFor(n.window, owner->window);
       SDL_RaiseWindow(n.window);
@@ -574,6 +613,11 @@ class SdlBackend : public Backend {
   Decoration learned_ = kGuessedDecoration;
   Uint32 wakeEvent_ = 0;
   std::deque<InputEvent> pending_;
+  bool quiet_ = false;
+  Uint64 quietAt_ = 0;
+  DisplayWait wait_;
+  Uint64 lastPumpMs_ = 0;
+  static constexpr Uint64 kPumpAtLeastMs = 250;
 };
 
 }  // namespace

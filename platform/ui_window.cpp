@@ -112,6 +112,7 @@ Control::~Control() {
 
 void Control::Changed() {
   App& app = App::Get();
+  app.NoteLayoutChange();
   if (!form_ || kind_ == ControlKind::MenuItem) {
     app.Invalidate();
     return;
@@ -477,7 +478,7 @@ void Form::Load() {
   for (Control* c : registry_) {
     if (c->Kind() == ControlKind::Timer && c->Enabled()) c->SetEnabled(true);
   }
-  paintPending_ = true;
+  RequestPaint();
   BusyGuard guard(this);
   Form_Load();
 }
@@ -547,6 +548,7 @@ bool Form::Unload(UnloadMode mode) {
 }
 
 void Form::Register(Control* control, Control* box) {
+  App::Get().NoteLayoutChange();
   control->SetTabIndex(static_cast<int>(registry_.size()));
   registry_.push_back(control);
   if (control->Kind() == ControlKind::MenuItem || control->Kind() == ControlKind::Timer) return;

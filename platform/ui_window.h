@@ -571,7 +571,10 @@ class Form {
   void ForceUnloaded();
   void Register(Control* control, Control* box);
   void Unregister(Control* control);
-  void RequestPaint() { paintPending_ = true; }
+  void RequestPaint() {
+    paintPending_ = true;
+    App::Get().NotePaintRequest();
+  }
   bool PaintPending() const { return paintPending_; }
   void SendPaint();
   // Onto the one screen, frame and all, at the form's place.

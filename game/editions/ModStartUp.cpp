@@ -56,6 +56,7 @@ void RunEdition(int editionIndex) {
   InstallMenuHooks();
   InstallSoundServices();
   PrepareSoundDevices();
+  DecodeMainWindowPicturesAhead();
   InstallTileSetViewer();
   InstallDisplayServices();
   RunStartUpWindows();

@@ -8,6 +8,7 @@
 
 #include "platform/files.h"
 #include "platform/osversion.h"
+#include "platform/picture_cache.h"
 #include "rules/ModBoard.h"
 #include "rules/ModClassic.h"
 #include "rules/ModDeal.h"
@@ -168,6 +169,41 @@ void DrawToolbarIcons(FrmMain& frm) {
   }
 }
 
+// The tile set the start-up loads: a themed edition's own, else the stored one.
+std::string StartTileSetName() { return IsThemedEdition() ? edition->startTileSet : parameters.tileSetName; }
+
+std::string BackgroundFile() { return "\\BackGrounds\\" + parameters.backgroundName + ".jpg"; }
+
+// The highlight picture of the stored style; none for the styles that
+// keep the neutral one.
+std::string HighlightFile() {
+  const char* const highlights[] = {"\\MiscGFX\\RedHlight.gif", "\\MiscGFX\\GreenHlight.gif",
+                                    "\\MiscGFX\\BlueHlight.gif"};
+  if (parameters.highlightStyle >= 2 && parameters.highlightStyle <= 4) return highlights[parameters.highlightStyle - 2];
+  return std::string();
+}
+
+struct SheetPicture {
+  plat::PictureBox* box;
+  std::string file;
+};
+
+// The sprite sheets and bars the start-up loads, in its order.
+std::vector<SheetPicture> StartSheetPictures(FrmMain& frm) {
+  FrmSprites& sprites = SpritesWindow();
+  return {{&sprites.PicNumbers, "\\MiscGFX\\Numbers.gif"},
+          {&sprites.PicTileSet, "\\Tilesets\\" + StartTileSetName() + ".jpg"},
+          {&sprites.PicPause, "\\MiscGFX\\Pause.gif"},
+          {&sprites.PicBackTileSet, "\\MiscGFX\\Backface1.gif"},
+          {&sprites.PicShadow, "\\MiscGFX\\Shadow1.gif"},
+          {&sprites.PicPrevTiles, "\\MiscGFX\\BackfaceP1.gif"},
+          {&sprites.PicAnime1, "\\MiscGFX\\PicAnime1.gif"},
+          {&sprites.PicAnimeZZZ(0), "\\MiscGFX\\PicAnime2.gif"},
+          {&sprites.PicAnimeZZZ(1), "\\MiscGFX\\PicAnime3.gif"},
+          {&frm.picCONSUMO, "\\MiscGFX\\BarFull.gif"},
+          {&frm.picBAK, "\\MiscGFX\\BarEmpty.gif"}};
+}
+
 bool IsGameRunning(FrmMain& frm) { return frm.tmrDoPlay.Enabled(); }
 
 // The mahjongg game (1) and the memory game (2), not the designer.
@@ -226,6 +262,9 @@ void StartMahjonggGame() {
   gameEnded = kFalse;
   startTileCount = tileCount;
   EnableGameTimers();
+  // The new board shows at once, as the first tick would draw it, not a
+  // tick later.
+  PaintPlayBoard();
 }
 
 void ResumeMahjonggGame() {
@@ -233,6 +272,19 @@ void ResumeMahjonggGame() {
   if (!IsPlayMode(gameMode) || gameEnded) return;
   EnableGameTimers();
   if (gameMode == 1 && playKind == kTimeAttackPlayKind) frm.tmrTimerAttack.SetEnabled(true);
+}
+
+void DecodeMainWindowPicturesAhead() {
+  plat::App& app = plat::App::Get();
+  // The names come from the settings, which the start-up window reads
+  // first; each picture is a step of its own, so a click waits for one
+  // picture at most.
+  app.WhenIdle([&app] {
+    std::vector<std::string> files{kSkinPicture, BackgroundFile(), HighlightFile()};
+    for (const SheetPicture& sheet : StartSheetPictures(MainWindow())) files.push_back(sheet.file);
+    for (const std::string& file : files)
+      if (!file.empty()) app.WhenIdle([file] { plat::DecodePictureAhead(plat::ProgramPath(file)); });
+  });
 }
 
 void InstallMainWindowHooks() {
@@ -276,19 +328,9 @@ void FrmMain::InitMainWindow() {
   BuildTileSetMenu();
   for (int i : Picture1.Indexes()) LoadPictureInto(Picture1(i), kSkinPicture);
   DrawToolbarIcons(*this);
-  if (IsThemedEdition()) parameters.tileSetName = edition->startTileSet;
+  parameters.tileSetName = StartTileSetName();
 
-  LoadPictureInto(sprites.PicNumbers, "\\MiscGFX\\Numbers.gif");
-  LoadPictureInto(sprites.PicTileSet, "\\Tilesets\\" + parameters.tileSetName + ".jpg");
-  LoadPictureInto(sprites.PicPause, "\\MiscGFX\\Pause.gif");
-  LoadPictureInto(sprites.PicBackTileSet, "\\MiscGFX\\Backface1.gif");
-  LoadPictureInto(sprites.PicShadow, "\\MiscGFX\\Shadow1.gif");
-  LoadPictureInto(sprites.PicPrevTiles, "\\MiscGFX\\BackfaceP1.gif");
-  LoadPictureInto(sprites.PicAnime1, "\\MiscGFX\\PicAnime1.gif");
-  LoadPictureInto(sprites.PicAnimeZZZ(0), "\\MiscGFX\\PicAnime2.gif");
-  LoadPictureInto(sprites.PicAnimeZZZ(1), "\\MiscGFX\\PicAnime3.gif");
-  LoadPictureInto(picCONSUMO, "\\MiscGFX\\BarFull.gif");
-  LoadPictureInto(picBAK, "\\MiscGFX\\BarEmpty.gif");
+  for (const SheetPicture& sheet : StartSheetPictures(*this)) LoadPictureInto(*sheet.box, sheet.file);
 
   mnuMView(0).SetChecked(parameters.showNumbers != 0);
   mnuLevelMahjongg(0).SetChecked(parameters.hardLevel == 0);
@@ -298,10 +340,8 @@ void FrmMain::InitMainWindow() {
   mnuDateFormat(1).SetChecked(!dayFirst);
   if (mnuHighlight.Exists(parameters.highlightStyle)) mnuHighlight(parameters.highlightStyle).SetChecked(true);
 
-  const char* const highlights[] = {"\\MiscGFX\\RedHlight.gif", "\\MiscGFX\\GreenHlight.gif",
-                                    "\\MiscGFX\\BlueHlight.gif"};
-  if (parameters.highlightStyle >= 2 && parameters.highlightStyle <= 4)
-    LoadPictureInto(sprites.PicSel, highlights[parameters.highlightStyle - 2]);
+  const std::string highlight = HighlightFile();
+  if (!highlight.empty()) LoadPictureInto(sprites.PicSel, highlight);
 
   mnuMConfig(8).SetChecked(parameters.musicAtStart != 0);
   mnuMConfig(9).SetChecked(parameters.soundEffects != 0);
@@ -354,7 +394,7 @@ void FrmMain::BuildBackgroundMenu() {
                     item.SetEnabled(true);
                     item.SetChecked(name == parameters.backgroundName);
                   });
-  std::string background = "\\BackGrounds\\" + parameters.backgroundName + ".jpg";
+  std::string background = BackgroundFile();
   if (LoadPictureInto(CleanWindow().PicClean, background)) LoadPictureInto(PicMain, background);
 }
 
@@ -540,7 +580,10 @@ void FrmMain::tmrDoPlay_Timer() {
     return;
   }
   if (gameMode != 1) return;
-  PaintPlayBoard();
+  // When nothing ran since the last tick (no click, menu, key or other
+  // timer), nothing the repaint reads has changed: the board, the lists and
+  // the labels still show the game as it stands.
+  if (!tmrDoPlay.NothingElseRanSinceLastTick()) PaintPlayBoard();
   switch (JudgeClassicPosition()) {
     case TickVerdict::Playing:
       break;

@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "editions/ModStartUp.h"
+#include "platform/picture_cache.h"
+#include "windows/ModMainWindow.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "platform/ui_headless.h"
@@ -322,6 +324,61 @@ plat::RECT ContentRectOf(FrmMain& frm, const plat::Control& c) {
 // Idle, the tick repaints an unchanged board: nothing to show. The clock
 // shows its label alone; a pair taken shows the board again, drawn as a
 // fresh repaint draws it.
+// The dealt board is on the board picture as soon as the game starts,
+// before the first tick: the pixels the tick draws, which then finds
+// nothing to change; a new game from the toolbar shows its board at once
+// too.
+// A picture's pixels, looked at without drawing on it.
+const plat::Surface& ShownOn(const plat::PictureBox& box) { return box.Canvas(); }
+
+TEST_F(MainWindowTest, ADealtBoardShowsAtOnceWithThePixelsOfTheFirstTick) {
+  FrmMain& frm = StartThemedEdition();
+  EXPECT_EQ(hl_.Now(), 0u);
+  plat::Surface atStart = ShownOn(frm.PicMain);
+  EXPECT_FALSE(atStart.pixels == ShownOn(CleanWindow().PicClean).pixels);
+  EXPECT_EQ(frm.lblCountTiles.Caption(), std::to_string(tileCount));
+  uint64_t drawn = frm.PicMain.Version();
+  Tick();
+  EXPECT_EQ(frm.PicMain.Version(), drawn);
+  RepaintPlayBoard();
+  EXPECT_TRUE(ShownOn(frm.PicMain).pixels == atStart.pixels);
+
+  TakeFirstPair(frm);
+  Tick();
+  uint64_t beforeNewGame = hl_.Now();
+  hl_.Click(frm.lblToolNew(0));
+  hl_.Pump();
+  EXPECT_EQ(hl_.Now(), beforeNewGame);
+  plat::Surface afterNew = ShownOn(frm.PicMain);
+  RepaintPlayBoard();
+  EXPECT_TRUE(ShownOn(frm.PicMain).pixels == afterNew.pixels);
+  EXPECT_EQ(frm.lblCountTiles.Caption(), std::to_string(tileCount));
+}
+
+// While the start-up window waits, the main window's pictures are decoded
+// one idle step at a time; its load then takes those pixels, and the
+// board and its clean copy share one decode of the background.
+TEST_F(MainWindowTest, TheMainWindowsPicturesAreDecodedWhileTheStartUpWaits) {
+  FrmMain& frm = PrepareEdition(0);
+  InitParameters();
+  DecodeMainWindowPicturesAhead();
+  int steps = 0;
+  try {
+    for (;; ++steps) plat::App::Get().Pump(true);
+  } catch (const plat::HeadlessStarved&) {
+  }
+  EXPECT_GE(steps, 12);  // the list, then one picture a step
+  const std::string background = plat::ProgramPath("\\BackGrounds\\" + parameters.backgroundName + ".jpg");
+  const std::string tiles = plat::ProgramPath("\\Tilesets\\" + edition->startTileSet + ".jpg");
+  plat::SharedPicture aheadBackground = plat::LoadSharedPicture(background);
+  plat::SharedPicture aheadTiles = plat::LoadSharedPicture(tiles);
+  frm.Show();
+  hl_.Pump();
+  EXPECT_EQ(CleanWindow().PicClean.GetPicture().get(), aheadBackground.get());
+  EXPECT_EQ(frm.PicMain.GetPicture().get(), aheadBackground.get());
+  EXPECT_EQ(SpritesWindow().PicTileSet.GetPicture().get(), aheadTiles.get());
+}
+
 TEST_F(MainWindowTest, TheTickShowsOnlyWhatChanged) {
   FrmMain& frm = StartThemedEdition();
   Tick(200);  // past the skin's first paint
@@ -550,6 +607,77 @@ TEST_F(MainWindowTest, EachPauseScreenPassShowsTheWholeCrumbledBoard) {
   hl_.Click(frm.lblToolPause(0));
   hl_.Pump();
   EXPECT_EQ(frm.gamePaused, kFalse);
+}
+
+// After the first pass, a pass writes on the board only the block it
+// moved, and the pause sprite only when that block reached it; the sprite
+// still shows whole, and the board is the crumbled work buffer.
+TEST_F(MainWindowTest, APausePassWritesOnlyTheBlockItMovedAndTheSpriteWhenTheBlockReachedIt) {
+  FrmMain& frm = StartThemedEdition();
+  const plat::RECT sprite{kPauseSpriteLeft, kPauseSpriteTop, kPauseSpriteLeft + kPauseSpriteWidth,
+                          kPauseSpriteTop + kPauseSpriteHeight};
+  int checked = 0, spriteWritten = 0;
+  auto checkPass = [&] {
+    std::vector<plat::RECT> written = frm.PicMain.TakeWritten();
+    int blocks = 0;
+    for (const plat::RECT& r : written) {
+      if (r == sprite) {
+        ++spriteWritten;
+      } else {
+        ++blocks;
+        EXPECT_LE(r.Width(), kPauseBlockSize);
+        EXPECT_LE(r.Height(), kPauseBlockSize);
+      }
+    }
+    EXPECT_EQ(blocks, 1);
+    ++checked;
+  };
+  auto spriteWhole = [&] {
+    const plat::Surface& pause = SpritesWindow().PicPause.Canvas();
+    const plat::Surface& board = ShownOn(frm.PicMain);
+    const plat::Surface& work = ShownOn(WorkWindow().PicWork);
+    int wrong = 0;
+    for (int y = 0; y < kPauseSpriteHeight; ++y)
+      for (int x = 0; x < kPauseSpriteWidth; ++x) {
+        uint32_t mask = pause.At(x, y + 53) & 0xFFFFFF;
+        uint32_t want = (work.At(x + kPauseSpriteLeft, y + kPauseSpriteTop) & mask) | (pause.At(x, y) & 0xFFFFFF);
+        wrong += (board.At(x + kPauseSpriteLeft, y + kPauseSpriteTop) & 0xFFFFFF) != want;
+      }
+    return wrong;
+  };
+  std::vector<std::function<void()>> steps;
+  steps.push_back([&] { frm.PicMain.TakeWritten(); });  // the first pass shows the whole board
+  for (int pass = 0; pass < 60; ++pass) steps.push_back(checkPass);
+  steps.push_back([&] {
+    EXPECT_EQ(spriteWhole(), 0);
+    const plat::Surface& board = ShownOn(frm.PicMain);
+    EXPECT_TRUE(board.pixels == ShownOn(WorkWindow().PicWork).pixels);
+    hl_.Click(frm.lblToolPause(0));
+  });
+  hl_.Script(steps);
+  hl_.Click(frm.lblToolPause(0));
+  hl_.Pump();
+  EXPECT_EQ(checked, 60);
+  // Some blocks reached the sprite, most did not.
+  EXPECT_GT(spriteWritten, 0);
+  EXPECT_LT(spriteWritten, 30);
+}
+
+// The work buffer is made for the pause screen and let go when it ends;
+// the tick then shows the board as a fresh repaint draws it.
+TEST_F(MainWindowTest, ThePauseScreensBufferIsKeptOnlyWhileItRuns) {
+  FrmMain& frm = StartThemedEdition();
+  Tick();
+  bool keptWhilePaused = false;
+  hl_.Script({[&] { keptWhilePaused = WorkWindowKept(); }, [&] { hl_.Click(frm.lblToolPause(0)); }});
+  hl_.Click(frm.lblToolPause(0));
+  hl_.Pump();
+  EXPECT_TRUE(keptWhilePaused);
+  EXPECT_FALSE(WorkWindowKept());
+  Tick();
+  plat::Surface resumed = ShownOn(frm.PicMain);
+  RepaintPlayBoard();
+  EXPECT_TRUE(ShownOn(frm.PicMain).pixels == resumed.pixels);
 }
 
 TEST_F(MainWindowTest, ANewGameEndsThePauseAndAFailedOneResumesThePausedGame) {

@@ -84,6 +84,10 @@ FrmWork& WorkWindow() {
   return *WorkSlot();
 }
 
+void ReleaseWorkWindow() { WorkSlot().reset(); }
+
+bool WorkWindowKept() { return WorkSlot() != nullptr; }
+
 FrmClean& CleanWindow() {
   if (!CleanSlot()) CleanSlot() = std::make_unique<FrmClean>();
   return *CleanSlot();

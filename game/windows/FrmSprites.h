@@ -51,6 +51,11 @@ class FrmClean : public plat::Form {
 // The windows of the run, made at first use.
 FrmSprites& SpritesWindow();
 FrmWork& WorkWindow();
+// The work buffer is kept only while a board draws in it (the memory game,
+// the designer, the pause screen): let go when the pause screen ends, it is
+// made again, cleared, by the next board that needs it.
+void ReleaseWorkWindow();
+bool WorkWindowKept();
 FrmClean& CleanWindow();
 // Makes all three afresh, with empty pictures (tests).
 void ResetHiddenWindows();

@@ -1,5 +1,6 @@
 #include "windows/ModBoardPaint.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -106,6 +107,10 @@ const std::vector<plat::RECT>& Everywhere() {
 }
 
 Drawing WholeOnWork() { return Drawing{WorkWindow().PicWork.hDC(), Everywhere()}; }
+
+// The clean background, read without drawing on it, so its picture is not
+// copied.
+const plat::Surface& CleanBackground() { return std::as_const(CleanWindow().PicClean).Canvas(); }
 
 // Shows what was drawn on PicMain.
 void ShowBoard() {
@@ -252,7 +257,7 @@ const std::vector<BoardCell>& PaintOrder() {
 }
 
 void ClearWorkBuffer() {
-  BitBlt(WorkWindow().PicWork.hDC(), 0, 0, boardWidth, boardHeight, CleanWindow().PicClean.hDC(), 0, 0, SRCCOPY);
+  BitBlt(WorkWindow().PicWork.hDC(), 0, 0, boardWidth, boardHeight, CleanBackground(), 0, 0, SRCCOPY);
 }
 
 void PresentBoard() {
@@ -346,8 +351,8 @@ struct PlayPaintInputs {
   std::vector<int16_t> grid;
   std::vector<std::string> codes;  // per cell of layers 1..kTopLayer; "" where no tile
   PlayMarks marks;
-  std::vector<int16_t> look;       // numbers shown, board size: the whole board changes with them
-  std::vector<uint64_t> pictures;  // versions of every picture it reads or writes
+  std::array<int16_t, 3> look{};       // numbers shown, board size: the whole board changes with them
+  std::array<uint64_t, 6> pictures{};  // versions of every picture it reads or writes
 };
 
 size_t GridIndex(int column, int row, int layer) {
@@ -358,7 +363,7 @@ size_t CodeIndex(int column, int row, int layer) {
   return (static_cast<size_t>(column) * (kLastRow + 1) + row) * kTopLayer + (layer - 1);
 }
 
-std::vector<uint64_t> PlayPaintPictures() {
+std::array<uint64_t, 6> PlayPaintPictures() {
   FrmSprites& s = SpritesWindow();
   return {CleanWindow().PicClean.Version(), MainWindow().PicMain.Version(), s.PicShadow.Version(),
           s.PicTileSet.Version(),           s.PicNumbers.Version(),         s.PicSel.Version()};
@@ -376,7 +381,7 @@ const std::string& DrawnCode(int column, int row, int layer) {
   return boardGrid[column][row][layer] == 1 ? tileCodeGrid[column][row][layer] : none;
 }
 
-std::vector<int16_t> CurrentPlayLook() {
+std::array<int16_t, 3> CurrentPlayLook() {
   return {static_cast<int16_t>(parameters.showNumbers), static_cast<int16_t>(boardWidth),
           static_cast<int16_t>(boardHeight)};
 }
@@ -414,8 +419,13 @@ bool PlayPaintInputsStand(const PlayPaintInputs& was) {
   if (!(was.marks == CurrentPlayMarks()) || was.look != CurrentPlayLook() || was.pictures != PlayPaintPictures())
     return false;
   if (std::memcmp(was.grid.data(), &boardGrid[0][0][0], sizeof boardGrid) != 0) return false;
-  size_t k = 0;
-  return EveryDrawnCode([&](const std::string& code) { return was.codes[k++] == code; });
+  // With the same grid, a cell without a tile draws no code either way:
+  // only the tiles' codes can differ.
+  for (int c = 0; c <= kLastColumn; ++c)
+    for (int r = 0; r <= kLastRow; ++r)
+      for (int l = 1; l <= kTopLayer; ++l)
+        if (boardGrid[c][r][l] == 1 && was.codes[CodeIndex(c, r, l)] != tileCodeGrid[c][r][l]) return false;
+  return true;
 }
 
 plat::RECT BoardRect() { return plat::RECT{0, 0, boardWidth, boardHeight}; }
@@ -501,7 +511,7 @@ void DrawPlayBoardArea(plat::HDC board, const plat::RECT& area, const PlayMarks&
   std::vector<PaintedTile> tiles = TilesOver(area, marks);
   std::vector<plat::RECT> faces;
   for (const PaintedTile& t : tiles) faces.push_back(t.opaque);
-  plat::HDC clean = CleanWindow().PicClean.hDC();
+  const plat::Surface& clean = CleanBackground();
   for (const plat::RECT& r : plat::SubtractRects(area, faces))
     BitBlt(board, r.left, r.top, r.Width(), r.Height(), clean, r.left, r.top, SRCCOPY);
   std::vector<plat::RECT> covering;
@@ -580,7 +590,11 @@ void RepaintPlayBoardAreas(const std::vector<plat::RECT>& areas) {
 void PaintPlayBoard() {
   PlayPaint& last = lastPlayPaint;
   if (PlayPaintInputsStand(last.inputs)) {
-    FoundByRepaint() = last.found;
+    // Only the repaint writes the free-tile lists, so they still hold what
+    // it found; the counts are shared with the other boards.
+    if (freeCodes.size() != std::get<0>(last.found).size()) FoundByRepaint() = last.found;
+    paintTally = std::get<4>(last.found);
+    movesAvailable = std::get<5>(last.found);
     ShowPlayCounts();
     return;
   }

@@ -23,6 +23,10 @@ void ResumeMahjonggGame();
 // Installs the main window's routines into the engine's hooks: the status
 // line the deal switches to the game's labels, and the timers it stops.
 void InstallMainWindowHooks();
+// While the start-up window waits for the player, decodes the pictures the
+// main window's start-up loads (one an idle step), so that its load only
+// takes them.
+void DecodeMainWindowPicturesAhead();
 // Enables the idle animation, the clock and the 50 ms game tick.
 void EnableGameTimers();
 // Loads the current mahjongg layout (one that cannot be read gives way to the

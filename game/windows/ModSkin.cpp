@@ -125,10 +125,29 @@ PauseBlock PauseBlockFrom(int width, int height, double u1, double u2, double u3
   return block;
 }
 
-void CrumbleBoardOnce(const PauseBlock& block) {
+namespace {
+
+void MoveBlockOnce(const PauseBlock& block) {
   plat::HDC work = WorkWindow().PicWork.hDC();
   plat::BitBlt(work, block.x + block.dx, block.y + block.dy, kPauseBlockSize, kPauseBlockSize, work, block.x,
                block.y, plat::SRCCOPY);
+}
+
+plat::RECT PauseSpriteRect() {
+  return plat::RECT{kPauseSpriteLeft, kPauseSpriteTop, kPauseSpriteLeft + kPauseSpriteWidth,
+                    kPauseSpriteTop + kPauseSpriteHeight};
+}
+
+plat::RECT MovedBlockRect(const PauseBlock& block) {
+  int bx = block.x + block.dx, by = block.y + block.dy;
+  return plat::RECT{bx, by, bx + kPauseBlockSize, by + kPauseBlockSize};
+}
+
+}  // namespace
+
+void CrumbleBoardOnce(const PauseBlock& block) {
+  MoveBlockOnce(block);
+  plat::HDC work = WorkWindow().PicWork.hDC();
   const plat::Surface& pause = SpritesWindow().PicPause.Canvas();
   plat::BitBlt(work, kPauseSpriteLeft, kPauseSpriteTop, kPauseSpriteWidth, kPauseSpriteHeight, pause, 0, 53,
                plat::SRCAND);
@@ -150,18 +169,28 @@ ShownPass CurrentPass() {
   return ShownPass{WorkWindow().PicWork.Version(), MainWindow().PicMain.Version()};
 }
 
+// One pass. While the work buffer still holds the last pass (and so the
+// whole sprite), a block that lands beside the sprite leaves it as it is:
+// ANDing and ORing the sprite over itself changes no pixel, so it is not
+// drawn again. True when the sprite was drawn.
+bool CrumbleBoardPass(const PauseBlock& block, bool agreedBefore) {
+  if (agreedBefore && plat::IntersectRects(MovedBlockRect(block), PauseSpriteRect()).IsEmpty()) {
+    MoveBlockOnce(block);
+    return false;
+  }
+  CrumbleBoardOnce(block);
+  return true;
+}
+
 // Copies the crumbled work buffer onto the board. When the two agreed
-// before the pass, only the moved block and the sprite can differ, so only
-// they are copied; the board ends the same either way.
-void ShowCrumbledBoard(const PauseBlock& block, bool agreedBefore) {
+// before the pass, only the moved block and the sprite, when it was drawn,
+// can differ, so only they are copied; the board ends the same either way.
+void ShowCrumbledBoard(const PauseBlock& block, bool agreedBefore, bool spriteDrawn) {
   const plat::RECT board{0, 0, boardWidth, boardHeight};
   std::vector<plat::RECT> areas{board};
   if (agreedBefore) {
-    int bx = block.x + block.dx, by = block.y + block.dy;
-    plat::RECT moved{bx, by, bx + kPauseBlockSize, by + kPauseBlockSize};
-    plat::RECT sprite{kPauseSpriteLeft, kPauseSpriteTop, kPauseSpriteLeft + kPauseSpriteWidth,
-                      kPauseSpriteTop + kPauseSpriteHeight};
-    areas = {plat::IntersectRects(moved, board), plat::IntersectRects(sprite, board)};
+    areas = {plat::IntersectRects(MovedBlockRect(block), board)};
+    if (spriteDrawn) areas.push_back(plat::IntersectRects(PauseSpriteRect(), board));
   }
   const plat::Surface& work = WorkWindow().PicWork.Canvas();
   plat::HDC shown = MainWindow().PicMain.hDC();
@@ -183,12 +212,17 @@ void RunPauseScreen() {
     double u4 = plat::Rnd();
     bool agreed = CurrentPass() == last;
     PauseBlock block = PauseBlockFrom(main.PicMain.ScaleWidth(), main.PicMain.ScaleHeight(), u1, u2, u3, u4);
-    CrumbleBoardOnce(block);
-    ShowCrumbledBoard(block, agreed);
+    bool spriteDrawn = CrumbleBoardPass(block, agreed);
+    ShowCrumbledBoard(block, agreed, spriteDrawn);
     last = CurrentPass();
-    // One pass per short wait keeps the board crumbling slowly without
-    // holding a core, while clicks and timers still get through.
+    // The passes keep their pace whatever input comes meanwhile; clicks and
+    // timers get through while the loop waits for the next one.
+    const uint64_t nextPass = plat::TickCount() + kPausePassMs;
     plat::DoEvents();
-    if (main.gamePaused == kTrue) plat::Sleep(kPausePassMs);
+    while (main.gamePaused == kTrue && main.IsLoaded() && plat::TickCount() < nextPass)
+      plat::Sleep(static_cast<int>(nextPass - plat::TickCount()));
   }
+  // The board shows the crumbled picture; nothing reads the buffer again
+  // before it is cleared.
+  ReleaseWorkWindow();
 }

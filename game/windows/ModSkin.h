@@ -75,8 +75,9 @@ constexpr int kPauseSpriteLeft = 40;
 constexpr int kPauseSpriteTop = 40;
 constexpr int kPauseSpriteWidth = 360;
 constexpr int kPauseSpriteHeight = 52;
-// Milliseconds one pass of the pause screen lasts at least.
-constexpr int kPausePassMs = 25;
+// Milliseconds from one pass of the pause screen to the next: ten passes a
+// second crumble the board slowly, block by block, and cost little.
+constexpr int kPausePassMs = 100;
 
 // The block one pass moves, from four uniform draws in [0, 1).
 PauseBlock PauseBlockFrom(int boardWidth, int boardHeight, double u1, double u2, double u3, double u4);

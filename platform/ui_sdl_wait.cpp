@@ -1,0 +1,57 @@
+#include "platform/ui_sdl_wait.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xlibint.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+
+namespace plat {
+
+DisplayWait::DisplayWait() : wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+
+DisplayWait::~DisplayWait() {
+  if (wake_ >= 0) close(wake_);
+}
+
+bool DisplayWait::Attach(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (wake_ < 0 || !window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+  display_ = info.info.x11.display;
+  socket_ = ConnectionNumber(static_cast<Display*>(display_));
+  return true;
+}
+
+bool DisplayWait::InputMayBePending(int timeoutMs) {
+  if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+  auto* display = static_cast<Display*>(display_);
+  // Events Xlib read while waiting for a reply lie in its queue, not on
+  // the socket.
+  if (XEventsQueued(display, QueuedAlready) > 0) return true;
+  // What SDL asked of the server must reach it before waiting for answers;
+  // with nothing buffered, flushing would only read the socket again.
+  if (timeoutMs > 0 && display->bufptr != display->buffer) XFlush(display);
+  pollfd fds[2] = {{socket_, POLLIN, 0}, {wake_, POLLIN, 0}};
+  int ready = poll(fds, 2, timeoutMs);
+  // A signal (SDL turns SIGINT and SIGTERM into a quit) is SDL's to tell.
+  if (ready < 0) return errno == EINTR;
+  if (fds[1].revents) {
+    uint64_t count = 0;
+    ssize_t got = read(wake_, &count, sizeof count);
+    (void)got;
+  }
+  return ready > 0;
+}
+
+void DisplayWait::Wake() {
+  uint64_t one = 1;
+  ssize_t put = write(wake_, &one, sizeof one);
+  (void)put;
+}
+
+}  // namespace plat
