@@ -342,7 +342,7 @@ class SdlBackend : public Backend {
     n.id = SDL_GetWindowID(n.window);
     ShowIcon(n.window);
     if (w.form) ShowWithHints(n.window, w, owner ? owner->window : nullptr);
-    if (!wait_.Attached()) wait_.Attach(n.window);
+    if (!wait_.Attached() && wait_.Attach(n.window)) wait_.WakeOnQuitSignals();
     if (w.modal && owner) {
       SDL_SetWindowModalFor(n.window, owner->window);
       SDL_RaiseWindow(n.window);

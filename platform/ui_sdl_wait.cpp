@@ -1,20 +1,59 @@
 #include "platform/ui_sdl_wait.h"
 
+// Before Xlib's internal header, whose min and max macros break them.
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdint>
 
 namespace plat {
+
+namespace {
+
+constexpr int kQuitSignals[] = {SIGINT, SIGTERM};
+struct sigaction sdlQuitActions[NSIG];
+std::atomic<int> signalWakeFd{-1};
+
+void OnQuitSignal(int signal) {
+  int saved = errno;
+  // SDL's handler notes the quit and puts itself back in place: ours goes
+  // back over it, so every later signal wakes the wait too.
+  sdlQuitActions[signal].sa_handler(signal);
+  struct sigaction ours {};
+  ours.sa_handler = OnQuitSignal;
+  sigemptyset(&ours.sa_mask);
+  sigaction(signal, &ours, nullptr);
+  int fd = signalWakeFd.load();
+  if (fd >= 0) {
+    uint64_t one = 1;
+    ssize_t put = write(fd, &one, sizeof one);
+    (void)put;
+  }
+  errno = saved;
+}
+
+// Only a signal SDL handles is taken over; the default action (SDL asked
+// to leave signals alone) and an ignored signal stay as they are.
+bool HandledBySdl(const struct sigaction& action) {
+  return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler != SIG_DFL && action.sa_handler != SIG_IGN &&
+         action.sa_handler != OnQuitSignal;
+}
+
+}  // namespace
 
 DisplayWait::DisplayWait() : wake_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
 
 DisplayWait::~DisplayWait() {
+  int mine = wake_;
+  signalWakeFd.compare_exchange_strong(mine, -1);
   if (wake_ >= 0) close(wake_);
 }
 
@@ -46,6 +85,21 @@ bool DisplayWait::InputMayBePending(int timeoutMs) {
     (void)got;
   }
   return ready > 0;
+}
+
+void DisplayWait::WakeOnQuitSignals() {
+  if (wake_ < 0) return;
+  signalWakeFd.store(wake_);
+  for (int signal : kQuitSignals) {
+    struct sigaction current {};
+    sigaction(signal, nullptr, &current);
+    if (!HandledBySdl(current)) continue;
+    sdlQuitActions[signal] = current;
+    struct sigaction ours {};
+    ours.sa_handler = OnQuitSignal;
+    sigemptyset(&ours.sa_mask);
+    sigaction(signal, &ours, nullptr);
+  }
 }
 
 void DisplayWait::Wake() {

@@ -27,6 +27,10 @@ class DisplayWait {
   bool InputMayBePending(int timeoutMs);
   // Thread-safe: ends a wait early.
   void Wake();
+  // SDL turns SIGINT and SIGTERM into a quit at its next pump, but the
+  // signal may reach another thread (the sound's) and leave this wait
+  // asleep: from now on those signals also end the wait.
+  void WakeOnQuitSignals();
 
  private:
   void* display_ = nullptr;  // Xlib's Display

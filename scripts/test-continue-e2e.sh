@@ -45,7 +45,7 @@ source scripts/e2e-common.sh
 run=$1; shots=$2; work=$3; edition=$4
 "$run/Mahjong $edition" >"$shots/continue-$edition.log" 2>&1 &
 pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+trap 'kill $pid 2>/dev/null && wait $pid 2>/dev/null; true' EXIT
 content_of() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'

@@ -66,6 +66,12 @@ content_of() {
     /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
 }
 
+# The program ends before the next one starts, so no window of the last
+# run is taken for one of the next.
+stop() {
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
 start() {
   "$@" >>"$shots/windows.log" 2>&1 &
   pid=$!
@@ -97,7 +103,7 @@ sleep 1
 shown=no
 xdotool search --onlyvisible --name '^Choose a layout$' >/dev/null 2>&1 && shown=yes
 echo "$shown" >"$work/chooser-after-close.txt"
-kill "$pid"
+stop
 
 # The base edition: its main window, and from its menus (by the keyboard)
 # the tile-set viewer, the about window and a message box.
@@ -111,14 +117,14 @@ base
 record "main window, base" "$main"
 xdotool key F10 Right Right Right Right Down Return
 record "tile-set viewer" "$(new_window "$pid" "$main")" || fail "no viewer"
-kill "$pid"
+stop
 
 base
 xdotool key F10 Left Down Return
 about=$(new_window "$pid" "$main") || fail "no about window"
 record "about window" "$about"
 import -window root "$shots/windows-about.png"
-kill "$pid"
+stop
 
 # A new design played at once has no tiles: the deal's message box.
 base
@@ -128,7 +134,7 @@ xdotool key F10 Left Left Down Down Return
 box=$(new_window "$pid" "$main") || fail "no message box"
 record "message box" "$box"
 import -window root "$shots/windows-message.png"
-kill "$pid"
+stop
 INNER
 
 xvfb-run -a -s "-screen 0 1366x768x24" bash "$work/inner.sh" "$run" "$shots" "$work"
