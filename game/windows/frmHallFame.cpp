@@ -160,7 +160,6 @@ void frmHallFame::DesignBoardChoice() {
   cboHF.MoveTwips(2280, 420, 3315, 315);
   cboHF.SetSorted(false);
   File1.SetVisible(false);
-  File1.SetPattern("*.*");
 }
 
 void frmHallFame::DesignButtons() {

@@ -160,7 +160,6 @@ frmLoadLays::frmLoadLays() {
   SetCentered(true);
   DesignChooser(*this, IsThemedEdition() ? kThemedDesign : kBaseDesign);
   File1.SetVisible(false);
-  File1.SetPattern("*.lay");
 
   lstDescriptionFile.Click = [this] { lstDescriptionFile_Click(); };
   chkPrevSelectBackGND.Click = [this] { chkPrevSelectBackGND_Click(); };

@@ -33,7 +33,8 @@ class frmLoadLays : public plat::Form {
   plat::ListBox lstFavoritesLayouts{this, "lstFavoritesLayouts"};  // never filled
   plat::Label lblCapPrevFav01{this, "lblCapPrevFav01"};
   plat::Label lblCapPrevFav02{this, "lblCapPrevFav02"};
-  // The listing of "*.lay" in Layouts; every file access walks it in order.
+  // Never filled: the layouts come from LayoutFileNames, which lists the
+  // player's folder too.
   plat::FileListBox File1{this, "File1"};
 
   // -1 while the program sets the check box or fills the list, so that
