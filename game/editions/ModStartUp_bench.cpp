@@ -8,7 +8,6 @@
 #include "editions/ModStartUp.h"
 #include "platform/files.h"
 #include "platform/ui_headless.h"
-#include "rules/ModBoard.h"
 #include "stored/ModEditions.h"
 #include "windows/FrmMain.h"
 #include "windows/FrmSprites.h"

@@ -11,7 +11,6 @@
 
 #include "editions/ModStartUp.h"
 #include "platform/files.h"
-#include "platform/random.h"
 #include "platform/ui_headless.h"
 #include "rules/ModClassic.h"
 #include "rules/ModDeal.h"
@@ -29,7 +28,6 @@
 #include "windows/ModHallFameShow.h"
 #include "windows/ModLanguageApply.h"
 #include "windows/ModMainHooks.h"
-#include "windows/ModMainWindow.h"
 #include "windows/ModMenuSubClassing.h"
 #include "windows/modODMenus.h"
 #include "windows/ModSkin.h"

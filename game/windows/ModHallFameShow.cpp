@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "rules/ModClassic.h"
 #include "rules/ModHooks.h"
 #include "rules/ModMemory.h"
 #include "stored/ModHallFame.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
 #include "windows/frmInitialize.h"
 #include "windows/FrmMain.h"

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/files.h"
 #include "rules/ModBoard.h"
 #include "rules/ModLayout.h"
 #include "stored/ModLanguage.h"

@@ -4,12 +4,10 @@
 
 #include "platform/files.h"
 #include "rules/ModBoard.h"
-#include "rules/ModDeal.h"
 #include "rules/ModDesigner.h"
 #include "rules/ModLayout.h"
 #include "rules/ModRules.h"
 #include "stored/ModEditions.h"
-#include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
 #include "windows/FrmMain.h"
 #include "windows/FrmSprites.h"
