@@ -709,7 +709,9 @@ TEST(UiDesktopWindows, AClickBelongsToTheWindowWhereItsPressBeganNotToOneThatApp
     EXPECT_EQ(board.imgTile.presses, 1) << c.name;
     // The press's own release went to the button pressed, never clicking it
     // once the board covered it.
-    if (c.opensOnPress && !c.splashGoes) EXPECT_EQ(splash.cmdContinue.releases, 1) << c.name;
+    if (c.opensOnPress && !c.splashGoes) {
+      EXPECT_EQ(splash.cmdContinue.releases, 1) << c.name;
+    }
     EXPECT_EQ(splash.cmdContinue.clicks, c.opensOnPress ? 0 : 1) << c.name;
   }
 }
