@@ -265,11 +265,9 @@ std::string frmLoadLays::ReadableSelectedFile() {
   return {};
 }
 
-void frmLoadLays::FindLayoutFile(const std::string& description) {
-  std::string file = FileWithDescription(description);
-  if (file.empty()) return;
+void frmLoadLays::TakeLayoutFile(const std::string& file) {
   parameters.layoutFile = file;
-  parameters.layoutName = description;
+  parameters.layoutName = lstDescriptionFile.Text();
 }
 
 // ---------------------------------------------------------------- handlers
@@ -296,7 +294,7 @@ void frmLoadLays::cmdPlayPrev_Click() {
     cmdCancelPrev_Click();
     return;
   }
-  FindLayoutFile(lstDescriptionFile.Text());
+  TakeLayoutFile(file);
   layoutChoice = 0;
   Unload();
 }
@@ -313,13 +311,14 @@ void frmLoadLays::TakePreviewAsBoard() {
 // A file that cannot be read is not edited: an empty design under its name
 // would replace it at the first save.
 void frmLoadLays::cmdEditPrev_Click() {
-  if (ReadableSelectedFile().empty()) {
+  const std::string file = ReadableSelectedFile();
+  if (file.empty()) {
     cmdCancelPrev_Click();
     return;
   }
   FrmMain& frm = MainWindow();
   TakePreviewAsBoard();
-  FindLayoutFile(lstDescriptionFile.Text());
+  TakeLayoutFile(file);
   layoutChoice = 1;
   frm.txtDescLayout.SetText(parameters.layoutName);
   frm.txtDescLayout.SetVisible(true);

@@ -63,9 +63,9 @@ class frmLoadLays : public plat::Form {
   void ShowLayoutPreview(const std::string& description);
   // Draws previewGrid into the miniature and fills the two counts.
   void DrawLayoutPreview();
-  // Makes the first layout file that carries the description the current
-  // layout (layoutFile, layoutName); both stay when none does.
-  void FindLayoutFile(const std::string& description);
+  // Makes the file found for the selected entry the current layout: its
+  // name as layoutFile, the entry's description as layoutName.
+  void TakeLayoutFile(const std::string& file);
 
  private:
   // The first file of the listing whose description is the given one (exact
