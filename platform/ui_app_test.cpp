@@ -441,6 +441,21 @@ TEST(UiForm, SizesInTwipsFrameAndCentring) {
   EXPECT_EQ(frm.Width(), 653 + 6);
 }
 
+// A window grown to show its lowest control under the title bar: taller
+// until its inner area reaches the height, never shorter.
+TEST(UiForm, GrowsItsInnerAreaToAHeightAndNeverShrinks) {
+  Headless hl;
+  Form frm;
+  frm.SetBorderStyle(BorderStyle::FixedSingle);
+  frm.SetSizeTwips(4680, 2385);
+  frm.GrowClientHeightTwips(2295);
+  EXPECT_EQ(frm.ScaleHeight(), 153);
+  EXPECT_EQ(frm.Width(), 312);
+  const int grown = frm.Height();
+  frm.GrowClientHeightTwips(1500);
+  EXPECT_EQ(frm.Height(), grown);
+}
+
 // ---------------------------------------------------------------- desktop windows
 
 class FrmDeskMain : public Form {
