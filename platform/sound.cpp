@@ -19,7 +19,7 @@ namespace {
 constexpr int kSampleRate = 44100;
 constexpr int kWaveChannels = 16;
 
-struct Piece {
+struct Tune {
   Mix_Music* music = nullptr;
   std::unique_ptr<std::string> bytes;  // the file, read by the mixer in place
 };
@@ -29,7 +29,7 @@ struct SoundState {
   bool open = false;
   bool midi = false;
   std::map<std::string, Mix_Chunk*> waves;    // by resolved path
-  std::map<std::string, Piece> pieces;   // by lower-case alias
+  std::map<std::string, Tune> tunes;          // by lower-case alias
   std::string playingAlias;
 };
 
@@ -90,14 +90,14 @@ Mix_Chunk* LoadWave(const std::string& resolved) {
 // The sequencer plays MIDI only: a file is handed to the mixer's MIDI
 // decoder alone, and only when it is a standard MIDI file of a sound shape,
 // so no other decoder of the mixer ever reads a music file. The bytes stay
-// with the piece for as long as the mixer may read them.
-bool LoadMidi(const std::string& resolved, Piece& piece) {
-  piece.bytes = std::make_unique<std::string>();
-  if (!ReadFileBytes(resolved, *piece.bytes, sound_files::kMaxMidiBytes) || !sound_files::MidiShapeOk(*piece.bytes))
+// with the tune for as long as the mixer may read them.
+bool LoadMidi(const std::string& resolved, Tune& tune) {
+  tune.bytes = std::make_unique<std::string>();
+  if (!ReadFileBytes(resolved, *tune.bytes, sound_files::kMaxMidiBytes) || !sound_files::MidiShapeOk(*tune.bytes))
     return false;
-  SDL_RWops* memory = SDL_RWFromConstMem(piece.bytes->data(), static_cast<int>(piece.bytes->size()));
-  piece.music = memory ? Mix_LoadMUSType_RW(memory, MUS_MID, 1) : nullptr;
-  return piece.music != nullptr;
+  SDL_RWops* memory = SDL_RWFromConstMem(tune.bytes->data(), static_cast<int>(tune.bytes->size()));
+  tune.music = memory ? Mix_LoadMUSType_RW(memory, MUS_MID, 1) : nullptr;
+  return tune.music != nullptr;
 }
 
 void HaltIfPlaying(SoundState& s, const std::string& alias) {
@@ -108,7 +108,7 @@ void HaltIfPlaying(SoundState& s, const std::string& alias) {
 
 // "open sequencer!<path> alias <alias>": the path is everything between the
 // device and the last " alias ", quotes around it allowed.
-uint32_t OpenPiece(SoundState& s, const std::string& command) {
+uint32_t OpenTune(SoundState& s, const std::string& command) {
   const std::string lower = ToLowerCp1252(command);
   const std::string device = "sequencer!";
   size_t pathStart = lower.find_first_not_of(' ', 4);
@@ -122,13 +122,13 @@ uint32_t OpenPiece(SoundState& s, const std::string& command) {
   std::vector<std::string> aliasWords = Words(lower.substr(aliasWord + 7));
   if (path.empty() || aliasWords.size() != 1) return MCIERR_MISSING_PARAMETER;
   const std::string& alias = aliasWords[0];
-  if (s.pieces.count(alias)) return MCIERR_DUPLICATE_ALIAS;
+  if (s.tunes.count(alias)) return MCIERR_DUPLICATE_ALIAS;
   if (!OpenSound() || !s.midi) return MCIERR_SEQ_NOMIDIPRESENT;
   const std::string resolved = ResolvePath(path);
   if (!FileExists(resolved)) return MCIERR_FILE_NOT_FOUND;
-  Piece piece;
-  if (!LoadMidi(resolved, piece)) return MCIERR_INVALID_FILE;
-  s.pieces[alias] = std::move(piece);
+  Tune tune;
+  if (!LoadMidi(resolved, tune)) return MCIERR_INVALID_FILE;
+  s.tunes[alias] = std::move(tune);
   return 0;
 }
 
@@ -160,13 +160,13 @@ void CloseSound() {
   if (s.open) {
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
-    for (auto& [alias, piece] : s.pieces) Mix_FreeMusic(piece.music);
+    for (auto& [alias, tune] : s.tunes) Mix_FreeMusic(tune.music);
     for (auto& [path, chunk] : s.waves) Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  s.pieces.clear();
+  s.tunes.clear();
   s.waves.clear();
   s.playingAlias.clear();
   s.tried = s.open = s.midi = false;
@@ -194,12 +194,12 @@ uint32_t mciSendString(const std::string& command, std::string* returnString, si
   std::vector<std::string> words = Words(ToLowerCp1252(command));
   if (words.empty()) return MCIERR_UNRECOGNIZED_COMMAND;
   const std::string& verb = words[0];
-  if (verb == "open") return OpenPiece(s, command);
+  if (verb == "open") return OpenTune(s, command);
   if (verb != "play" && verb != "stop" && verb != "close" && verb != "status") return MCIERR_UNRECOGNIZED_COMMAND;
   if (words.size() < 2) return MCIERR_MISSING_PARAMETER;
   const std::string& alias = words[1];
-  auto it = s.pieces.find(alias);
-  if (it == s.pieces.end()) return MCIERR_INVALID_DEVICE_NAME;
+  auto it = s.tunes.find(alias);
+  if (it == s.tunes.end()) return MCIERR_INVALID_DEVICE_NAME;
   if (verb == "status") {
     if (words.size() != 3 || words[2] != "mode") return MCIERR_MISSING_PARAMETER;
     bool playing = s.playingAlias == alias && Mix_PlayingMusic();
@@ -215,7 +215,7 @@ uint32_t mciSendString(const std::string& command, std::string* returnString, si
   HaltIfPlaying(s, alias);
   if (verb == "close") {
     Mix_FreeMusic(it->second.music);
-    s.pieces.erase(it);
+    s.tunes.erase(it);
   }
   return 0;
 }

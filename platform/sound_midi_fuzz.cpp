@@ -1,4 +1,4 @@
-// MIDI files as players drop them into Musics/: any bytes under a piece's
+// MIDI files as players drop them into Musics/: any bytes under a tune's
 // name, opened and closed through the sequencer's commands as the game
 // sends them. The mixer stays open on SDL's silent "dummy" device with the
 // system's Timidity configuration.
@@ -11,21 +11,21 @@
 
 namespace {
 
-std::string piecePath;
+std::string tunePath;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  piecePath = fuzz::MakeProgramFolder() + "/Fuzzed piece.mid";
+  tunePath = fuzz::MakeProgramFolder() + "/Fuzzed tune.mid";
   FUZZ_CHECK(plat::midiOutGetNumDevs() == 1);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  fuzz::PutFile(piecePath, bytes);
-  const uint32_t opened = plat::mciSendString("open sequencer!" + piecePath + " alias fuzzed", nullptr, 0);
+  fuzz::PutFile(tunePath, bytes);
+  const uint32_t opened = plat::mciSendString("open sequencer!" + tunePath + " alias fuzzed", nullptr, 0);
   FUZZ_CHECK(opened == 0 || opened == plat::MCIERR_INVALID_FILE);
   // Only a standard MIDI file (or one wrapped as RIFF RMID) is ever handed
   // to the mixer.

@@ -441,6 +441,21 @@ TEST(UiForm, SizesInTwipsFrameAndCentring) {
   EXPECT_EQ(frm.Width(), 653 + 6);
 }
 
+// A window grown to show its lowest control under the title bar: taller
+// until its inner area reaches the height, never shorter.
+TEST(UiForm, GrowsItsInnerAreaToAHeightAndNeverShrinks) {
+  Headless hl;
+  Form frm;
+  frm.SetBorderStyle(BorderStyle::FixedSingle);
+  frm.SetSizeTwips(4680, 2385);
+  frm.GrowClientHeightTwips(2295);
+  EXPECT_EQ(frm.ScaleHeight(), 153);
+  EXPECT_EQ(frm.Width(), 312);
+  const int grown = frm.Height();
+  frm.GrowClientHeightTwips(1500);
+  EXPECT_EQ(frm.Height(), grown);
+}
+
 // ---------------------------------------------------------------- desktop windows
 
 class FrmDeskMain : public Form {
@@ -709,7 +724,9 @@ TEST(UiDesktopWindows, AClickBelongsToTheWindowWhereItsPressBeganNotToOneThatApp
     EXPECT_EQ(board.imgTile.presses, 1) << c.name;
     // The press's own release went to the button pressed, never clicking it
     // once the board covered it.
-    if (c.opensOnPress && !c.splashGoes) EXPECT_EQ(splash.cmdContinue.releases, 1) << c.name;
+    if (c.opensOnPress && !c.splashGoes) {
+      EXPECT_EQ(splash.cmdContinue.releases, 1) << c.name;
+    }
     EXPECT_EQ(splash.cmdContinue.clicks, c.opensOnPress ? 0 : 1) << c.name;
   }
 }

@@ -365,6 +365,10 @@ void Form::SetClientSizeTwips(int width, int height) {
   SetSize(Tw(width) + Width() - ScaleWidth(), Tw(height) + Height() - ScaleHeight());
 }
 
+void Form::GrowClientHeightTwips(int height) {
+  SetSize(Width(), std::max(Height(), Tw(height) + Height() - ScaleHeight()));
+}
+
 void Form::Move(int left, int top) {
   centered_ = false;
   left_ = left;

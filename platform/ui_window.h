@@ -498,6 +498,9 @@ class Form {
   void SetSizeTwips(int width, int height);
   // The outer size that gives the inner area this size, frame as it stands.
   void SetClientSizeTwips(int width, int height);
+  // Taller, never shorter, until the inner area reaches this height under
+  // the title bar, frame as it stands.
+  void GrowClientHeightTwips(int height);
   void Move(int left, int top);
   // Inner (client) area below title bar and menu bar.
   int ScaleWidth() const;

@@ -57,6 +57,13 @@ window_of() {
   xdotool search --onlyvisible --pid "$1" | head -n 1
 }
 
+# content_of WINDOW: the absolute place and size of a window's content, as
+# "x y width height" (xdotool's geometry counts the frame twice).
+content_of() {
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
+}
+
 # desktop_program EXECUTABLE LOG: inside the virtual display, starts the
 # window manager (openbox) and then the program, whose output goes to LOG;
 # $pid is the program's process, ended when the script exits.

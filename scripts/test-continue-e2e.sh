@@ -46,10 +46,6 @@ run=$1; shots=$2; work=$3; edition=$4
 "$run/Mahjong $edition" >"$shots/continue-$edition.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null && wait $pid 2>/dev/null; true' EXIT
-content_of() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
 splash=$(wait_for_window_named "$splash_title") || { echo "$edition: no splash" >&2; exit 1; }
 sleep 1
 read -r x y w h <<<"$(content_of "$splash")"

@@ -34,10 +34,7 @@ work=$1; shots=$2; run=$3; name=$4
 desktop_program "$run/KorvaneV2" "$shots/designer.log"
 main=$(wait_for_window_named 'KorvaneFX v[0-9.]*')
 sleep 1.5
-# Absolute place of the content (xdotool's geometry counts the frame twice).
-info=$(xwininfo -id "$main")
-X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+read -r X Y _ _ <<<"$(content_of "$main")"
 # Content pixels of the game's window on the X display.
 click_at() {
   xdotool mousemove $((X + $1)) $((Y + $2))

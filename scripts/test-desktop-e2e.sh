@@ -28,12 +28,7 @@ desktop_program "$run/KorvaneV2" "$shots/desktop.log"
 # After the start-up splash, the main window opens by itself.
 win=$(wait_for_window_named 'KorvaneFX v2\.1')
 sleep 1.5
-# Absolute place of the content (xdotool's geometry counts the frame twice).
-info=$(xwininfo -id "$win")
-X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
-HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
+read -r X Y WIDTH HEIGHT <<<"$(content_of "$win")"
 # left, right, top, bottom
 extents=$(xprop -id "$win" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
 echo "$X $Y $WIDTH $HEIGHT $extents" >"$work/geometry.txt"
@@ -48,12 +43,6 @@ if kill -0 "$pid" 2>/dev/null; then echo running >"$work/after-close.txt"; else 
 kill "$pid" 2>/dev/null || true
 
 desktop_program "$run/Mahjong Oskelin" "$shots/minimise.log"
-# Absolute place and size of a window's content (xdotool's geometry counts
-# the frame twice).
-content_of() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
 splash=$(wait_for_window_named "$splash_title")
 sleep 1
 read -r x y w h <<<"$(content_of "$splash")"

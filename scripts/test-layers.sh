@@ -2,9 +2,10 @@
 # The game's folders are layers: rules, stored files, windows, editions. A
 # file may include headers of its own layer and of those before it, never of
 # a later one; the rules use of platform/ only its plain services (random
-# numbers, files and the folder files are written to), stored files also initialisation files and dates, and
-# only windows and editions draw, show windows or play sound. Only platform/ talks to the system: game/ includes the
-# C++ standard library and no system or SDL header. Tests, benchmarks and
+# numbers, files and the folder files are written to), stored files also
+# initialisation files and dates, and only windows and editions draw, show
+# windows or play sound. Only platform/ talks to the system: game/ includes
+# the C++ standard library and no system or SDL header. Tests, benchmarks and
 # fuzz targets may set up any layer, and their fixtures may use the system.
 # Prints every include that breaks a rule; exits 1 when there is one.
 set -euo pipefail

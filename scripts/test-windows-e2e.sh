@@ -59,13 +59,6 @@ record() {
   echo "$form|$motif|$actions|$type|$owner|$top" >>"$rows"
 }
 
-# Absolute place and size of a window's content (xdotool's geometry counts
-# the frame twice).
-content_of() {
-  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
-    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}'
-}
-
 # The program ends before the next one starts, so no window of the last
 # run is taken for one of the next.
 stop() {

@@ -5,13 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
-#include "rules/ModBoard.h"
-#include "stored/ModEditions.h"
 #include "editions/ModStartUp.h"
 #include "platform/files.h"
 #include "platform/ui_headless.h"
+#include "stored/ModEditions.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
 
 namespace fs = std::filesystem;
 

@@ -5,11 +5,11 @@
 
 #include <cstdlib>
 
+#include "platform/files.h"
+#include "platform/random.h"
 #include "rules/ModDeal.h"
 #include "rules/ModLayout.h"
 #include "rules/ModRules.h"
-#include "platform/files.h"
-#include "platform/random.h"
 #include "stored/ModParams.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "rules/ModDeal.h"
-#include "rules/ModRules.h"
 
 int32_t designCursorCol = 0;
 int32_t designCursorRow = 0;

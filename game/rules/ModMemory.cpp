@@ -2,7 +2,6 @@
 
 #include "rules/ModClassic.h"
 #include "rules/ModDeal.h"
-#include "rules/ModGame.h"
 
 int32_t memoryLevel = 0;
 MemoryPick memoryPick[3];

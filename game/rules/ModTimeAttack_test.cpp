@@ -8,7 +8,6 @@
 #include "rules/ModGame.h"
 #include "stored/ModParams.h"
 #include "windows/MainWindowTest.h"
-#include "windows/ModMainWindow.h"
 #include "windows/ModProgressBar.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include "stored/ModEditions.h"
 
-#include "platform/files.h"
 #include "stored/ModHallFame.h"
 #include "stored/ModParams.h"
 

@@ -1,5 +1,6 @@
 // The hall of fame: the ten best times of every layout and of the memory
-// game's two rankings, kept in one initialisation file in the program's folder.
+// game's two rankings, kept in one initialisation file in the program's
+// folder, or in the player's data folder when that cannot be written.
 //
 // One section per ranking ("[Traditional]", "[Memory Easy]", "[Memory Hard]"),
 // keys Rank1 to Rank10, best first. A value is empty for a free place, else

@@ -34,7 +34,8 @@ struct ParameterRecord {
 };
 
 extern ParameterRecord parameters;
-// Name of the parameter file in the program's folder; each edition sets its own.
+// Name of the parameter file, read and written where ParameterFilePath and
+// ParameterSavePath say; each edition sets its own.
 extern std::string parameterFileName;
 
 constexpr const char* kDefaultParameterFileName = "Parametres.prm";

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "rules/ModTimeAttack.h"
-#include "stored/ModHallFame.h"
 #include "stored/ModLanguage.h"
 #include "windows/frmHallFame.h"
 #include "windows/frmLoadLays.h"

@@ -3,7 +3,6 @@
 // program here, after the display and the menus are put back. The base
 // edition's hall-of-fame label lives here too.
 #include "rules/ModBoard.h"
-#include "stored/ModHallFame.h"
 #include "windows/frmHallFame.h"
 #include "windows/FrmMain.h"
 #include "windows/ModAPI.h"

@@ -12,7 +12,6 @@
 #include "stored/ModHallFame.h"
 #include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
-#include "windows/frmHallFame.h"
 #include "windows/frmPrevHallFame.h"
 #include "windows/MainWindowTest.h"
 

@@ -94,7 +94,7 @@ void FrmMain::mnuMLanguageConfig_Click(int index) {
   MoveCheck(mnuMLanguageConfig, index);
   parameters.language = language;
   SaveParametersTellingFailure();
-  ApplyLanguage(*this, "FrmMain", parameters.language);
+  ApplyLanguageText(*this, "FrmMain", text);
 }
 
 void FrmMain::mnuDateFormat_Click(int index) {

@@ -10,9 +10,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/files.h"
-#include "platform/picture.h"
-
 namespace {
 
 float Linear(int v) {

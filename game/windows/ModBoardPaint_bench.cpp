@@ -10,17 +10,17 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "windows/FrmMain.h"
-#include "windows/FrmSprites.h"
-#include "windows/ModBoardPaint.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/ui_headless.h"
 #include "rules/ModDeal.h"
 #include "rules/ModGame.h"
 #include "rules/ModLayout.h"
 #include "rules/ModRules.h"
-#include "platform/files.h"
-#include "platform/random.h"
-#include "platform/ui_headless.h"
 #include "stored/ModParams.h"
+#include "windows/FrmMain.h"
+#include "windows/FrmSprites.h"
+#include "windows/ModBoardPaint.h"
 
 namespace {
 

@@ -1,21 +1,18 @@
 #include "windows/ModHallFameShow.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "rules/ModClassic.h"
 #include "rules/ModHooks.h"
 #include "rules/ModMemory.h"
 #include "stored/ModHallFame.h"
-#include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
-#include "windows/ModSaveReports.h"
 #include "windows/frmHallFame.h"
 #include "windows/FrmMain.h"
 #include "windows/frmPrevHallFame.h"
 #include "windows/ModMainHooks.h"
+#include "windows/ModSaveReports.h"
 
 Flag enteringNewRecord = kFalse;
 

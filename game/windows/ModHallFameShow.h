@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+
 #include "rules/Flag.h"
 
 // True opens the hall-of-fame window to enter a new record, false to look

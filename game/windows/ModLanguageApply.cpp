@@ -75,7 +75,8 @@ void ApplyLanguageText(plat::Form& window, const std::string& windowName, const 
       case LanguageLineKind::Malformed:
         break;
     }
-  }  // Owner-drawn menus paint the captions they recorded: record the new ones.
+  }
+  // Owner-drawn menus paint the captions they recorded: record the new ones.
   RefreshODMenuCaptions(window);
 }
 

@@ -13,11 +13,11 @@
 // entry, changes nothing, not even the message table (false); a line that
 // breaks the format is skipped.
 bool ApplyLanguage(plat::Form& window, const std::string& windowName, const std::string& language);
+// The same for the text of a language file.
+void ApplyLanguageText(plat::Form& window, const std::string& windowName, const std::string& text);
 // Tells the player that the language file cannot be used and the texts stay
 // as they are (at start-up, and when the player picks that language).
 void TellUnreadableLanguage(const std::string& language);
-// The same for the text of a language file.
-void ApplyLanguageText(plat::Form& window, const std::string& windowName, const std::string& text);
 
 // Sets the caption of the first control of the window with that name
 // (letter case counts) and, when indexed is true, that index. Only controls

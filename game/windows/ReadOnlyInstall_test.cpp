@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/datafolder.h"
+#include "platform/ScopedEnv_test.h"
 #include "stored/ModLanguage.h"
 #include "windows/frmHallFame.h"
 #include "windows/frmLoadLays.h"
@@ -30,21 +30,17 @@ class ReadOnlyInstallTest : public LayoutsTest {
   void SetUp() override {
     LayoutsTest::SetUp();
     if (IsSkipped()) return;
-    if (const char* old = std::getenv("XDG_DATA_HOME")) savedXdg = old;
     share = path.string() + "-share";
     data = share + "/korvane";
     fs::remove_all(share);
     fs::create_directories(share);
-    setenv("XDG_DATA_HOME", share.c_str(), 1);
+    xdg.emplace("XDG_DATA_HOME", share.c_str());
     // The deal fills the ranking panel, which makes the ranking's section.
     InstallHallFameHooks();
   }
   void TearDown() override {
     if (path.empty()) return;
-    if (savedXdg)
-      setenv("XDG_DATA_HOME", savedXdg->c_str(), 1);
-    else
-      unsetenv("XDG_DATA_HOME");
+    xdg.reset();
     fs::remove_all(share);
     // The next test's program folder has this one's name: it starts writable.
     fs::remove_all(path / plat::kWriteTestName);
@@ -80,7 +76,7 @@ class ReadOnlyInstallTest : public LayoutsTest {
     return text + "\r\n\r\n";
   }
 
-  std::optional<std::string> savedXdg;
+  std::optional<ScopedEnv> xdg;
   std::string share, data;
 };
 

@@ -1,8 +1,5 @@
 #include "windows/frmChangeVideo.h"
 
-#include <algorithm>
-
-#include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
 #include "windows/frmInitialize.h"
 #include "windows/FrmMain.h"
@@ -44,8 +41,7 @@ frmChangeVideo::frmChangeVideo() {
   SetSizeTwips(4680, 2385);
   // Tall enough that the check box and both lines of its text show whole
   // under this layer's title bar.
-  const int frame = Height() - ScaleHeight();
-  SetSize(Width(), std::max(Height(), plat::Tw(kContentBottomTw) + frame));
+  GrowClientHeightTwips(kContentBottomTw);
   SetCentered(true);
   plat::DesignLabel(lblInfoVideoChange, 240, 120, 4155, 255, plat::Font{}, kWhite,
                     "¿Se ve correctamente esta pantalla?");

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "platform/files.h"
 #include "rules/ModBoard.h"
 #include "rules/ModLayout.h"
 #include "stored/ModLanguage.h"
@@ -160,7 +159,6 @@ void frmHallFame::DesignBoardChoice() {
   cboHF.MoveTwips(2280, 420, 3315, 315);
   cboHF.SetSorted(false);
   File1.SetVisible(false);
-  File1.SetPattern("*.*");
 }
 
 void frmHallFame::DesignButtons() {

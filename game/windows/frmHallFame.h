@@ -1,7 +1,7 @@
 // The hall-of-fame window: the ten places of one ranking. In entry mode it
 // shows the ranking of the game just won with the new record in its place
 // and takes the player's name; in view mode the player picks a board from
-// the descriptions of the Layouts folder's files.
+// the descriptions of the Layouts folders' files.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -44,6 +44,8 @@ class frmHallFame : public plat::Form {
   // ---- board choice (view mode)
   plat::Label lblHFSelectBoard{this, "lblHFSelectBoard"};
   plat::ComboBox cboHF{this, "cboHF"};
+  // Never filled: the boards come from LayoutFileNames, which lists the
+  // player's folder too.
   plat::FileListBox File1{this, "File1"};
 
   plat::CommandButton cmdHallFameErase{this, "cmdHallFameErase"};
@@ -64,7 +66,7 @@ class frmHallFame : public plat::Form {
   void cmdHallFameOk_Click();
   void cmdHallFameErase_Click();
 
-  // Fills cboHF with the descriptions of the Layouts folder's files.
+  // Fills cboHF with the descriptions of the Layouts folders' files.
   void FillBoardCombo();
   // Entry mode: name prompt, box and frame shown, board choice hidden; view
   // mode the other way round.

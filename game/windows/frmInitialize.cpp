@@ -75,8 +75,7 @@ void frmInitialize::DesignThemed() {
   SetSizeTwips(kThemedWidthTw, kThemedHeightTw);
   // Tall enough that the Continue button shows whole under this layer's
   // title bar, and the credits end inside the window.
-  const int frame = Height() - ScaleHeight();
-  SetSize(Width(), std::max(Height(), plat::Tw(kContinueBottomTw) + frame));
+  GrowClientHeightTwips(kContinueBottomTw);
   Picture1.MoveTwips(120, 120, 1215, 1455);
   // The box takes the picture's size inside its border, so the picture's
   // frame shows whole.

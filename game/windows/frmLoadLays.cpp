@@ -4,12 +4,10 @@
 
 #include "platform/files.h"
 #include "rules/ModBoard.h"
-#include "rules/ModDeal.h"
 #include "rules/ModDesigner.h"
 #include "rules/ModLayout.h"
 #include "rules/ModRules.h"
 #include "stored/ModEditions.h"
-#include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
 #include "windows/FrmMain.h"
 #include "windows/FrmSprites.h"
@@ -160,7 +158,6 @@ frmLoadLays::frmLoadLays() {
   SetCentered(true);
   DesignChooser(*this, IsThemedEdition() ? kThemedDesign : kBaseDesign);
   File1.SetVisible(false);
-  File1.SetPattern("*.lay");
 
   lstDescriptionFile.Click = [this] { lstDescriptionFile_Click(); };
   chkPrevSelectBackGND.Click = [this] { chkPrevSelectBackGND_Click(); };
@@ -268,11 +265,9 @@ std::string frmLoadLays::ReadableSelectedFile() {
   return {};
 }
 
-void frmLoadLays::FindLayoutFile(const std::string& description) {
-  std::string file = FileWithDescription(description);
-  if (file.empty()) return;
+void frmLoadLays::TakeLayoutFile(const std::string& file) {
   parameters.layoutFile = file;
-  parameters.layoutName = description;
+  parameters.layoutName = lstDescriptionFile.Text();
 }
 
 // ---------------------------------------------------------------- handlers
@@ -299,7 +294,7 @@ void frmLoadLays::cmdPlayPrev_Click() {
     cmdCancelPrev_Click();
     return;
   }
-  FindLayoutFile(lstDescriptionFile.Text());
+  TakeLayoutFile(file);
   layoutChoice = 0;
   Unload();
 }
@@ -316,13 +311,14 @@ void frmLoadLays::TakePreviewAsBoard() {
 // A file that cannot be read is not edited: an empty design under its name
 // would replace it at the first save.
 void frmLoadLays::cmdEditPrev_Click() {
-  if (ReadableSelectedFile().empty()) {
+  const std::string file = ReadableSelectedFile();
+  if (file.empty()) {
     cmdCancelPrev_Click();
     return;
   }
   FrmMain& frm = MainWindow();
   TakePreviewAsBoard();
-  FindLayoutFile(lstDescriptionFile.Text());
+  TakeLayoutFile(file);
   layoutChoice = 1;
   frm.txtDescLayout.SetText(parameters.layoutName);
   frm.txtDescLayout.SetVisible(true);

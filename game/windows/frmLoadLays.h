@@ -33,7 +33,8 @@ class frmLoadLays : public plat::Form {
   plat::ListBox lstFavoritesLayouts{this, "lstFavoritesLayouts"};  // never filled
   plat::Label lblCapPrevFav01{this, "lblCapPrevFav01"};
   plat::Label lblCapPrevFav02{this, "lblCapPrevFav02"};
-  // The listing of "*.lay" in Layouts; every file access walks it in order.
+  // Never filled: the layouts come from LayoutFileNames, which lists the
+  // player's folder too.
   plat::FileListBox File1{this, "File1"};
 
   // -1 while the program sets the check box or fills the list, so that
@@ -62,9 +63,9 @@ class frmLoadLays : public plat::Form {
   void ShowLayoutPreview(const std::string& description);
   // Draws previewGrid into the miniature and fills the two counts.
   void DrawLayoutPreview();
-  // Makes the first layout file that carries the description the current
-  // layout (layoutFile, layoutName); both stay when none does.
-  void FindLayoutFile(const std::string& description);
+  // Makes the file found for the selected entry the current layout: its
+  // name as layoutFile, the entry's description as layoutName.
+  void TakeLayoutFile(const std::string& file);
 
  private:
   // The first file of the listing whose description is the given one (exact

@@ -5,7 +5,6 @@
 #include "rules/ModBoard.h"
 #include "stored/ModEditions.h"
 #include "stored/ModHallFame.h"
-#include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
 #include "windows/frmHallFame.h"
 #include "windows/FrmSprites.h"

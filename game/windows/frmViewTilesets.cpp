@@ -1,6 +1,5 @@
 #include "windows/frmViewTilesets.h"
 
-#include "stored/ModLanguage.h"
 #include "stored/ModParams.h"
 #include "windows/FrmSprites.h"
 #include "windows/ModBoardPaint.h"

@@ -9,7 +9,6 @@
 
 #include "platform/files.h"
 #include "platform/ui_headless.h"
-#include "stored/ModLanguage.h"
 #include "windows/ModLanguageApply.h"
 #include "windows/ModMainWindow.h"
 #include "windows/ModMenuSubClassing.h"
