@@ -260,8 +260,12 @@ TEST_F(LauncherTest, ACreditsBoxMadeVisibleShowsWhatItWouldHaveShownAllAlong) {
     EXPECT_EQ(frm->scrollTop, top) << ticks;
     bool lit = std::any_of(allAlong.begin(), allAlong.end(), [](uint32_t p) { return (p & 0xFFFFFF) != 0; });
     // Before the first tick black; while the text passes, lit.
-    if (ticks == 0) EXPECT_FALSE(lit);
-    if (ticks == 12 || ticks == 30) EXPECT_TRUE(lit) << ticks;
+    if (ticks == 0) {
+      EXPECT_FALSE(lit);
+    }
+    if (ticks == 12 || ticks == 30) {
+      EXPECT_TRUE(lit) << ticks;
+    }
     frm->Unload();
   }
 }

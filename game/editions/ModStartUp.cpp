@@ -11,6 +11,7 @@
 #include "windows/frmViewTilesets.h"
 #include "windows/ModAPI.h"
 #include "windows/ModHallFameShow.h"
+#include "windows/ModMainWindow.h"
 #include "windows/ModMenuSubClassing.h"
 #include "windows/ModSoundsMidi.h"
 #include "windows/ModVideoModes.h"
