@@ -60,10 +60,6 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &st) == 0;
 }
 
-// Names are code page 1252 inside the game and UTF-8 on disk. A name that
-// is UTF-8 already (a path this layer gave out, the program's own folder)
-// stays as it is.
-std::string DiskName(const std::string& name) { return IsUtf8(name) ? name : Cp1252ToUtf8(name); }
 
 // The game's name of a folder entry; false for a UTF-8 name with a
 // character the code page cannot hold. An entry that is not UTF-8 was
@@ -99,6 +95,8 @@ std::string MatchInFolder(const std::string& folder, const std::string& name) {
 }
 
 }  // namespace
+
+std::string DiskName(const std::string& name) { return IsUtf8(name) ? name : Cp1252ToUtf8(name); }
 
 std::string ProgramFolder() {
   if (!FolderOverride().empty()) return FolderOverride();

@@ -54,6 +54,10 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes);
 // The longest name, in bytes, that a folder's file system takes for one of
 // its files (255 on the usual ones).
 size_t MaxFileNameLength(const std::string& folder);
+// A name as the disk holds it: code page 1252 inside the game, UTF-8 on
+// disk; a name that is UTF-8 already (a path this layer gave out, the
+// program's own folder) stays as it is.
+std::string DiskName(const std::string& name);
 
 // Why a save failed, in the words the player is told.
 enum class SaveFault { kNone, kDiskFull, kFolderNotWritable, kFileReadOnly, kFolderMissing, kOther };

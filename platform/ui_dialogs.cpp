@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/ui_controls.h"
 #include "platform/ui_paint.h"
@@ -278,7 +277,7 @@ class SaveDialogForm : public Form {
     // Refused here, or the save that follows would fail on it unseen.
     // The disk holds the name in UTF-8, where an accented letter takes two bytes.
     const size_t longest = MaxFileNameLength(folder_);
-    if (Cp1252ToUtf8(name).size() > longest) {
+    if (DiskName(name).size() > longest) {
       std::string counted = ext.empty() ? std::string() : ", \"" + ext + "\" included";
       MsgBox("The file name is too long: a name in this folder holds at most " + std::to_string(longest) +
                  " characters" + counted + " (a letter with an accent counts as two).",

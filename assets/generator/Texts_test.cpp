@@ -36,7 +36,7 @@ TEST(LanguageFiles, HoldTheGamesMessagesInOrder) {
       std::snprintf(number, sizeof number, "(%02d)=", messages);
       EXPECT_EQ(line.substr(7, 5), number);
     }
-    EXPECT_EQ(messages, 28);
+    EXPECT_EQ(messages, 29);
   }
 }
 

@@ -131,7 +131,7 @@ std::string ChooseSaveName() {
 
 bool OverwriteAccepted(const std::string& path) {
   if (!plat::FileExists(path)) return true;
-  std::string text = Message(1) + " " + path + " " + Message(2) + "\r\n" + Message(3);
+  std::string text = Message(1) + " " + plat::PathForDisplay(path) + " " + Message(2) + "\r\n" + Message(3);
   return plat::MsgBox(text, plat::vbQuestion | plat::vbYesNo, Message(7)) == plat::vbYes;
 }
 

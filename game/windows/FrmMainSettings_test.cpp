@@ -309,7 +309,7 @@ TEST_F(SettingsTest, AChoiceWhoseFileHasGoneChangesNothing) {
     if (c.told) AnswerNextBox(told);
     c.click();
     if (c.told) {
-      EXPECT_EQ(told, "The language file \"Spanish.txt\" could not be read or holds no entry; the texts stay as they are.");
+      EXPECT_EQ(told, "This language file could not be read or holds no entry; the texts stay as they are:\r\nSpanish.txt");
     }
     EXPECT_EQ(SavedBytes(), before);
     EXPECT_EQ(CheckedItems(c.menu), checked);
@@ -332,7 +332,7 @@ TEST_F(SettingsTest, ALanguageFileWithoutEntriesKeepsTheCurrentLanguage) {
   std::string told;
   AnswerNextBox(told);
   w.mnuMLanguageConfig_Click(spanish);
-  EXPECT_NE(told.find("\"Spanish.txt\" could not be read or holds no entry"), std::string::npos) << told;
+  EXPECT_NE(told.find("could not be read or holds no entry; the texts stay as they are:\r\nSpanish.txt"), std::string::npos) << told;
   EXPECT_EQ(SavedBytes(), before);
   EXPECT_EQ(CheckedItems(w.mnuMLanguageConfig), checked);
   EXPECT_EQ(w.mnuGame.Caption(), caption);

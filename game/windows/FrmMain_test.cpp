@@ -948,8 +948,7 @@ TEST_F(MainWindowTest, ALanguageFileThatCannotBeUsedIsToldOnceAndTheGameStillSta
     Tick(300);
     Tick(300);
     ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0], "The language file \"" + std::string(language) +
-                            ".txt\" could not be read or holds no entry; the texts stay as they are.");
+    EXPECT_EQ(texts[0], "This language file could not be read or holds no entry; the texts stay as they are:\r\n" + std::string(language) + ".txt");
     EXPECT_EQ(parameters.language, language);
     EXPECT_TRUE(frm.tmrDoPlay.Enabled());
     frm.Unload();

@@ -88,6 +88,8 @@ bool ApplyLanguage(plat::Form& window, const std::string& windowName, const std:
 }
 
 void TellUnreadableLanguage(const std::string& language) {
-  plat::MsgBox("The language file \"" + language + ".txt\" could not be read or holds no entry; the texts stay as they are.",
-               plat::vbExclamation, Message(7));
+  // In the language still in force, the file's name on a line of its own.
+  const std::string text =
+      MessageOr(29, "This language file could not be read or holds no entry; the texts stay as they are:");
+  plat::MsgBox(text + "\r\n" + language + ".txt", plat::vbExclamation, Message(7));
 }
