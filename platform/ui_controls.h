@@ -259,7 +259,6 @@ class CheckBox : public Control {
     COLORREF foreColor = RGB(0, 0, 0);
     Font font;
   } props_;
-  bool clickFromMouse_ = false;
 };
 
 // ---------------------------------------------------------------- TextBox
