@@ -930,6 +930,61 @@ TEST(UiDesktopWindows, DamageIsWhatChangedAndNothingWhenNothingDid) {
   EXPECT_TRUE(app.ComposeDesktopWindows()[0].damage.empty());
 }
 
+// The board below an owner-drawn menu bar: the bar's drawing is counted.
+class FrmDeskBarBoard : public Form {
+ public:
+  MenuItem mnuGame{this, "mnuGame"};
+  PictureBox picBoard{this, "picBoard"};
+  FrmDeskBarBoard() {
+    SetBorderStyle(BorderStyle::None);
+    SetSize(300, 200);
+    mnuGame.SetCaption("&Game");
+    mnuGame.SetOwnerDraw(true);
+    picBoard.Move(0, 0, 200, 150);
+    picBoard.SetBorderStyle(0);
+  }
+};
+
+int g_barDraws = 0;
+LRESULT CALLBACK_BarCounting(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_MEASUREITEM) {
+    auto* mis = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+    mis->itemWidth = 60;
+    mis->itemHeight = 18;
+    return 0;
+  }
+  if (msg == WM_DRAWITEM) {
+    ++g_barDraws;
+    auto* dis = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+    FillRect(dis->hDC, dis->rcItem, CreateSolidBrush(RGB(255, 0, 255)));
+    return 0;
+  }
+  return DefFormProc(hwnd, msg, wParam, lParam);
+}
+
+TEST(UiDesktopWindows, AChangeBelowTheMenuBarLeavesTheBarUndrawn) {
+  Headless hl;
+  FrmDeskBarBoard frm;
+  SetWindowLong(&frm, GWL_WNDPROC, reinterpret_cast<intptr_t>(&CALLBACK_BarCounting));
+  frm.Show();
+  App& app = App::Get();
+  g_barDraws = 0;
+  app.ComposeDesktopWindows();
+  EXPECT_GT(g_barDraws, 0);
+  g_barDraws = 0;
+  BitBlt(frm.picBoard.hDC(), 40, 60, 10, 5, nullptr, 0, 0, WHITENESS);
+  std::vector<DesktopWindow> windows = app.ComposeDesktopWindows();
+  ASSERT_EQ(windows.size(), 1u);
+  EXPECT_FALSE(windows[0].damage.empty());
+  EXPECT_EQ(g_barDraws, 0);
+  ExpectSameAsScreen(hl, windows[0]);
+  // A change reaching the bar draws it again.
+  BitBlt(frm.picBoard.hDC(), 0, 0, 10, 5, nullptr, 0, 0, WHITENESS);
+  windows = app.ComposeDesktopWindows();
+  ExpectSameAsScreen(hl, windows[0]);
+  SetWindowLong(&frm, GWL_WNDPROC, reinterpret_cast<intptr_t>(&DefFormProc));
+}
+
 // A desktop backend on a clock of its own that moves only while the loop
 // waits: it notes every wait and every hand-over of the windows.
 class CountingDesktopBackend : public Backend {

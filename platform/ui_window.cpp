@@ -693,8 +693,21 @@ void Form::DrawContent(Surface& target, const RECT& clip) {
   DrawBody(target, POINT{-content.left, -content.top}, clip);
 }
 
+// The menu bar's items, as laid out and drawn, stay inside the bar, save an
+// open item's caption, pushed a pixel down and right.
+bool Form::MenuBarMeets(POINT shift, const RECT& clip) const {
+  if (!HasMenuBar()) return false;
+  RECT bar = MenuBarRect();
+  OffsetRect(bar, shift.x, shift.y);
+  bar.right += 1;
+  bar.bottom += 1;
+  return !IntersectRects(bar, clip).IsEmpty();
+}
+
 void Form::DrawBody(Surface& target, POINT shift, const RECT& clip) {
-  if (HasMenuBar()) {
+  // Laying out and drawing the bar for a change elsewhere (a pause pass,
+  // a tile) would show nothing new.
+  if (MenuBarMeets(shift, clip)) {
     Dc dc(target, shift, clip);
     dc.font = GetDefaultFont();
     DrawMenuBarOf(*this, dc);

@@ -620,6 +620,7 @@ class Form {
   void ResizeSurface();
   // Menu bar and client area, shifted by shift, within clip.
   void DrawBody(Surface& target, POINT shift, const RECT& clip);
+  bool MenuBarMeets(POINT shift, const RECT& clip) const;
   void BuildSystemMenu();
   std::string caption_;
   BorderStyle border_ = BorderStyle::FixedSingle;

@@ -200,6 +200,15 @@ void ShowCrumbledBoard(const PauseBlock& block, bool agreedBefore, bool spriteDr
 
 }  // namespace
 
+namespace {
+
+uint64_t TimeLeft(uint64_t until) {
+  uint64_t now = plat::TickCount();
+  return now < until ? until - now : 0;
+}
+
+}  // namespace
+
 void RunPauseScreen() {
   FrmMain& main = MainWindow();
   plat::Randomize();
@@ -216,11 +225,17 @@ void RunPauseScreen() {
     ShowCrumbledBoard(block, agreed, spriteDrawn);
     last = CurrentPass();
     // The passes keep their pace whatever input comes meanwhile; clicks and
-    // timers get through while the loop waits for the next one.
+    // timers get through while the loop waits for the next one. Each wait
+    // takes the events first, so no separate look for them comes before it.
     const uint64_t nextPass = plat::TickCount() + kPausePassMs;
-    plat::DoEvents();
-    while (main.gamePaused == kTrue && main.IsLoaded() && plat::TickCount() < nextPass)
-      plat::Sleep(static_cast<int>(nextPass - plat::TickCount()));
+    do {
+      uint64_t left = TimeLeft(nextPass);
+      if (left == 0) {
+        plat::DoEvents();
+      } else {
+        plat::Sleep(static_cast<int>(left));
+      }
+    } while (main.gamePaused == kTrue && main.IsLoaded() && plat::TickCount() < nextPass);
   }
   // The board shows the crumbled picture; nothing reads the buffer again
   // before it is cleared.
