@@ -1019,16 +1019,29 @@ class CountingDesktopBackend : public Backend {
   uint64_t now_ = 0;
 };
 
+// The loop over a desktop backend that counts its waits and hand-overs.
+class UiLoopOnADesktop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.Reset();
+    auto owned = std::make_unique<CountingDesktopBackend>();
+    desk_ = owned.get();
+    app.SetBackend(std::move(owned));
+  }
+  void TearDown() override {
+    app.Reset();
+    app.SetBackend(nullptr);
+  }
+  App& app = App::Get();
+  CountingDesktopBackend* desk_ = nullptr;
+};
+
 // An idle program with a 50 ms timer and a 1 s clock: one wait per tick,
 // each until the next timer is due, and the windows are handed over only
 // when a tick changed what they show (the clock's second), never for a
 // tick that changed nothing.
-TEST(UiLoop, AnIdleLoopWaitsOncePerTickUntilTheNextTimerAndHandsOverOnlyChanges) {
-  App& app = App::Get();
-  app.Reset();
-  auto owned = std::make_unique<CountingDesktopBackend>();
-  CountingDesktopBackend& desk = *owned;
-  app.SetBackend(std::move(owned));
+TEST_F(UiLoopOnADesktop, AnIdleLoopWaitsOncePerTickUntilTheNextTimerAndHandsOverOnlyChanges) {
+  CountingDesktopBackend& desk = *desk_;
   {
     FrmDeskTick frm;
     Timer tmrPlay{&frm, "tmrPlay"};
@@ -1058,19 +1071,13 @@ TEST(UiLoop, AnIdleLoopWaitsOncePerTickUntilTheNextTimerAndHandsOverOnlyChanges)
     EXPECT_EQ(frm.lblClock.Caption(), "00:02");
     frm.Unload();
   }
-  app.Reset();
-  app.SetBackend(nullptr);
 }
 
 // A tick knows whether anything else ran since its last one: not at the
 // first tick after enabling, nor after an input event, a posted task or
 // another timer's tick; yes between two ticks with nothing in between.
-TEST(UiLoop, ATickKnowsWhetherAnythingElseRanSinceTheLastOne) {
-  App& app = App::Get();
-  app.Reset();
-  auto owned = std::make_unique<CountingDesktopBackend>();
-  CountingDesktopBackend& desk = *owned;
-  app.SetBackend(std::move(owned));
+TEST_F(UiLoopOnADesktop, ATickKnowsWhetherAnythingElseRanSinceTheLastOne) {
+  CountingDesktopBackend& desk = *desk_;
   {
     FrmDeskTick frm;
     Timer tmrPlay{&frm, "tmrPlay"};
@@ -1111,8 +1118,6 @@ TEST(UiLoop, ATickKnowsWhetherAnythingElseRanSinceTheLastOne) {
     EXPECT_FALSE(tick());
     frm.Unload();
   }
-  app.Reset();
-  app.SetBackend(nullptr);
 }
 
 // Drawn on through its context, a picture is looked at only where the
