@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/byte_order.h"
 #include "platform/picture_formats.h"
 
 namespace plat::picture_formats {
@@ -39,11 +40,7 @@ class Bytes {
  public:
   explicit Bytes(const std::string& bytes) : bytes_(bytes) {}
   bool Has(uint64_t at, uint64_t count) const { return at <= bytes_.size() && count <= bytes_.size() - at; }
-  uint32_t LE(uint64_t at, int count) const {
-    uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes_[at + i]);
-    return value;
-  }
+  uint32_t LE(uint64_t at, int count) const { return LittleEndianAt(bytes_, at, count); }
   uint8_t At(uint64_t at) const { return static_cast<unsigned char>(bytes_[at]); }
 
  private:

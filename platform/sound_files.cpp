@@ -2,20 +2,13 @@
 
 #include <cstdint>
 
+#include "platform/byte_order.h"
+
 namespace plat::sound_files {
 namespace {
 
-uint32_t LE(const std::string& b, size_t at, int count) {
-  uint32_t value = 0;
-  for (int i = count - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(b[at + i]);
-  return value;
-}
-
-uint32_t BE(const std::string& b, size_t at, int count) {
-  uint32_t value = 0;
-  for (int i = 0; i < count; ++i) value = (value << 8) | static_cast<unsigned char>(b[at + i]);
-  return value;
-}
+uint32_t LE(const std::string& b, size_t at, int count) { return LittleEndianAt(b, at, count); }
+uint32_t BE(const std::string& b, size_t at, int count) { return BigEndianAt(b, at, count); }
 
 bool FourCc(const std::string& b, size_t at, const char* code) { return b.compare(at, 4, code) == 0; }
 
