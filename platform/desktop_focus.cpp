@@ -1,11 +1,10 @@
 #include "platform/desktop_focus.h"
 
-#include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
 #include <X11/Xproto.h>
 
 #include <string>
+
+#include "platform/x11_window.h"
 
 namespace plat {
 
@@ -41,14 +40,13 @@ void AskWindowManager(::Display* x, ::Window window) {
 }  // namespace
 
 bool RequestFocus(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) {
+  const X11Window x11 = X11WindowOf(window);
+  if (!x11.display) {
     SDL_RaiseWindow(window);
     return true;
   }
-  ::Display* x = info.info.x11.display;
-  const ::Window w = info.info.x11.window;
+  ::Display* x = x11.display;
+  const ::Window w = x11.window;
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(x, w, &attributes) || attributes.map_state != IsViewable) return false;
   if (WindowManagerRuns(x)) {

@@ -7,9 +7,7 @@
 #include <cstdlib>
 
 // Xlib's macros (None, Bool, Status) after the test framework's names.
-#include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
+#include "platform/x11_window.h"
 
 namespace plat {
 namespace {
@@ -20,18 +18,6 @@ int otherErrors = 0;
 int CountOtherErrors(::Display*, XErrorEvent*) {
   ++otherErrors;
   return 0;
-}
-
-struct XWindowOf {
-  ::Display* display = nullptr;
-  ::Window window = 0;
-};
-
-XWindowOf XWindow(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
-  return {info.info.x11.display, info.info.x11.window};
 }
 
 // In a process of its own: the handlers are the whole program's.
@@ -47,7 +33,7 @@ TEST(FocusDeathTest, AFocusRequestOnAWindowNotViewableNeverEndsTheProgram) {
         XSetErrorHandler(CountOtherErrors);
         KeepFocusErrorsHarmless();
         SDL_Window* hidden = SDL_CreateWindow("hidden", 0, 0, 60, 40, SDL_WINDOW_HIDDEN);
-        XWindowOf x = XWindow(hidden);
+        X11Window x = X11WindowOf(hidden);
         if (!x.display) std::exit(8);
         if (RequestFocus(hidden)) std::exit(7);  // not viewable: ask later
         // As SDL asks for it: BadMatch on a window that is not viewable.

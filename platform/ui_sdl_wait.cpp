@@ -5,8 +5,8 @@
 #include <cerrno>
 #include <cstdint>
 
-#include <SDL_syswm.h>
-#include <X11/Xlib.h>
+#include "platform/x11_window.h"
+
 #include <X11/Xlibint.h>
 #include <poll.h>
 #include <signal.h>
@@ -58,10 +58,9 @@ DisplayWait::~DisplayWait() {
 }
 
 bool DisplayWait::Attach(SDL_Window* window) {
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (wake_ < 0 || !window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-  display_ = info.info.x11.display;
+  const X11Window x11 = X11WindowOf(window);
+  if (wake_ < 0 || !x11.display) return false;
+  display_ = x11.display;
   socket_ = ConnectionNumber(static_cast<Display*>(display_));
   return true;
 }

@@ -1,6 +1,6 @@
 #include "platform/wm_hints.h"
 
-#include <SDL_syswm.h>
+#include "platform/x11_window.h"
 
 namespace plat {
 
@@ -55,17 +55,12 @@ MotifHints MotifHintsFor(const WindowOffer& offer) {
 
 void SetWindowManagerHints(SDL_Window* window, const WindowOffer& offer, SDL_Window* owner) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-  SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-  Display* display = info.info.x11.display;
-  Window x11 = info.info.x11.window;
-  SetMotifHints(display, x11, MotifHintsFor(offer));
-  SDL_SysWMinfo ownerInfo;
-  SDL_VERSION(&ownerInfo.version);
-  if (owner && SDL_GetWindowWMInfo(owner, &ownerInfo) && ownerInfo.subsystem == SDL_SYSWM_X11)
-    SetDialogType(display, x11, ownerInfo.info.x11.window);
-  XFlush(display);
+  const X11Window x11 = X11WindowOf(window);
+  if (!x11.display) return;
+  SetMotifHints(x11.display, x11.window, MotifHintsFor(offer));
+  const X11Window ownerX11 = X11WindowOf(owner);
+  if (ownerX11.display) SetDialogType(x11.display, x11.window, ownerX11.window);
+  XFlush(x11.display);
 #else
   (void)window;
   (void)offer;
