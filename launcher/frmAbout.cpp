@@ -84,6 +84,9 @@ frmAbout::frmAbout() {
   tmrUpdate.SetInterval(10);
   Timer1.Tick = [this] { Timer1_Timer(); };
   tmrUpdate.Tick = [this] { tmrUpdate_Timer(); };
+  // A hidden box's scroll moves on unseen: its ticks may wait for the
+  // loop's next wake-up, which runs them before anything could show it.
+  tmrUpdate.MayTickLate = [this] { return !PicShow.Visible(); };
   lbClose.MouseMove = [this](int b, int s, int x, int y) { lbClose_MouseMove(b, s, x, y); };
   lbClose.Click = [this] { lbClose_Click(); };
 }

@@ -854,11 +854,31 @@ void App::FireTimers() {
   }
 }
 
+// Only a loop that truly sleeps leaves ticks for later; a headless test
+// moves its clock itself and gets every tick as it comes.
+bool App::TicksLate(const Timer& timer) const {
+  return backend_ && !backend_->IsHeadless() && timer.Armed() && timer.MayTickLate && timer.MayTickLate();
+}
+
+// The ticks the loop did not wake for, each at its own time in turn.
+bool App::RunLateTicks() {
+  uint64_t now = NowMs();
+  bool ran = false;
+  std::vector<Timer*> timers = timers_;
+  for (Timer* t : timers) {
+    while (std::find(timers_.begin(), timers_.end(), t) != timers_.end() && TicksLate(*t) && t->Due() <= now) {
+      t->Fire(t->Due());
+      ran = true;
+    }
+  }
+  return ran;
+}
+
 int App::MsUntilNextTimer() {
   uint64_t now = NowMs();
   int best = 500;
   for (Timer* t : timers_) {
-    if (!t->Armed()) continue;
+    if (!t->Armed() || TicksLate(*t)) continue;
     int64_t left = static_cast<int64_t>(t->Due()) - static_cast<int64_t>(now);
     best = static_cast<int>(std::min<int64_t>(best, std::max<int64_t>(0, left)));
   }
@@ -917,6 +937,8 @@ void App::PresentIfDirty() {
 }
 
 bool App::ProcessPending() {
+  // What handlers find must not depend on whether the loop woke for a tick.
+  if (RunLateTicks()) dirty_ = true;
   bool did = false;
   {
     std::lock_guard<std::mutex> lock(postedMutex_);

@@ -313,6 +313,8 @@ class App {
   void RouteKey(const InputEvent& event);
   bool MenuKey(const InputEvent& event);
   void FireTimers();
+  bool TicksLate(const Timer& timer) const;
+  bool RunLateTicks();
   void SendPaints();
   void CheckHover();
   int MsUntilNextTimer();

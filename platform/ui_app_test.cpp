@@ -1120,6 +1120,56 @@ TEST_F(UiLoopOnADesktop, ATickKnowsWhetherAnythingElseRanSinceTheLastOne) {
   }
 }
 
+// A 10 ms scroller over a hidden box may tick late: the loop waits only
+// for the 245 ms clock, yet every handler (the clock's, a task that shows
+// the box) finds the scroll where on-time ticks leave it, and a shown box
+// gets its ticks on time again.
+TEST_F(UiLoopOnADesktop, TicksThatMayComeLateWakeNobodyAndLeaveWhatOnTimeTicksLeave) {
+  CountingDesktopBackend& desk = *desk_;
+  struct Run {
+    std::vector<int> seenByClock;
+    int seenWhenShown = 0;
+    int waitsShorterThanTheClock = 0;  // while hidden
+    std::vector<int> waitsWhenShown;
+  };
+  auto run = [&](bool mayTickLate) {
+    Run r;
+    FrmDeskTick frm;
+    Timer tmrScroll{&frm, "tmrScroll"};
+    Timer tmrClock{&frm, "tmrClock"};
+    bool hidden = true;
+    int scroll = 0;
+    tmrScroll.Tick = [&] { ++scroll; };
+    if (mayTickLate) tmrScroll.MayTickLate = [&] { return hidden; };
+    tmrClock.Tick = [&] { r.seenByClock.push_back(scroll); };
+    frm.Show();
+    app.Pump(true);
+    desk.waits.clear();
+    tmrScroll.SetInterval(10);
+    tmrClock.SetInterval(245);
+    while (r.seenByClock.size() < 4) app.Pump(true);
+    for (int w : desk.waits) r.waitsShorterThanTheClock += w < 245 ? 1 : 0;
+    app.Post([&] {
+      hidden = false;
+      r.seenWhenShown = scroll;
+    });
+    app.Pump(true);
+    desk.waits.clear();
+    for (int i = 0; i < 3; ++i) app.Pump(true);
+    r.waitsWhenShown = desk.waits;
+    frm.Unload();
+    return r;
+  };
+  const Run onTime = run(false);
+  const Run late = run(true);
+  EXPECT_EQ(onTime.seenByClock, (std::vector<int>{24, 49, 73, 98}));
+  EXPECT_EQ(late.seenByClock, onTime.seenByClock);
+  EXPECT_EQ(late.seenWhenShown, onTime.seenWhenShown);
+  EXPECT_GE(onTime.waitsShorterThanTheClock, 90);
+  EXPECT_EQ(late.waitsShorterThanTheClock, 0);
+  EXPECT_EQ(late.waitsWhenShown, (std::vector<int>{10, 10, 10}));
+}
+
 // Drawn on through its context, a picture is looked at only where the
 // context wrote, by whatever routine; its image handed out, everywhere.
 TEST(UiDesktopWindows, EveryRoutineDrawingOnAPictureShowsWhereItWrote) {

@@ -1070,6 +1070,8 @@ void Timer::SetEnabled(bool enabled) {
 
 bool Timer::Armed() const { return base_.enabled && interval_ > 0 && GetForm() && GetForm()->IsLoaded(); }
 
+bool Timer::NothingRanSinceLastTick() const { return afterLastTick_ != 0 && App::Get().Dispatches() == afterLastTick_; }
+
 void Timer::Fire(uint64_t now) {
   // The next tick is one period after this one, however late this one is.
   due_ = now + interval_;

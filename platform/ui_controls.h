@@ -510,12 +510,23 @@ class Timer : public Control {
   // left stands. False at the first tick after enabling, and outside a
   // tick.
   bool NothingElseRanSinceLastTick() const { return firing_ && quietTick_; }
+  // Between ticks: true while the loop ran nothing (not even this timer)
+  // since its last Tick returned. False before the first tick.
+  bool NothingRanSinceLastTick() const;
+
+  // While this answers true, a tick changes nothing anyone can see yet (a
+  // hidden box's scroll, a tick that would find what the last one left):
+  // a loop on a real clock need not wake for it. It runs each such tick in
+  // its turn, one period after the last, when it wakes anyway and before it
+  // handles anything else, so every handler finds what on-time ticks leave.
+  std::function<bool()> MayTickLate;
 
   bool TakesMouse() const override { return false; }
   void CopyFrom(const Control& other) override;
   // Used by the loop.
   uint64_t Due() const { return due_; }
   bool Armed() const;
+  // Fires with the next tick due one period after `now`.
   void Fire(uint64_t now);
 
  private:

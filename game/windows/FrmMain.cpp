@@ -600,6 +600,12 @@ void FrmMain::tmrDoPlay_Timer() {
   }
 }
 
+// In the classic game and the time attack, a tick with nothing run since
+// the last one finds the board, the lists and the verdict as that tick left
+// them (a warning or a won game is told once), so it changes nothing and
+// need not come on time.
+bool FrmMain::PlayTickChangesNothing() { return gameMode == 1 && tmrDoPlay.NothingRanSinceLastTick(); }
+
 void FrmMain::TmrElapsedPlaying_Timer() {
   elapsedSeconds += 1;
   if (gameMode == 2 && memoryLevel == kMemoryExtremeLevel && elapsedSeconds % kMemoryScrambleSeconds == 0)

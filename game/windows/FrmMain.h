@@ -199,6 +199,7 @@ class FrmMain : public plat::Form {
   void mnuMHelp_Click(int index);
 
   void tmrDoPlay_Timer();
+  bool PlayTickChangesNothing();
   void tmrDoDessing_Timer();
   void TmrElapsedPlaying_Timer();
   void TimeZZZ_Timer();

@@ -357,6 +357,7 @@ void FrmMain::WireEvents() {
   mnuMHelp.Click = [this](int i) { mnuMHelp_Click(i); };
 
   tmrDoPlay.Tick = [this] { tmrDoPlay_Timer(); };
+  tmrDoPlay.MayTickLate = [this] { return PlayTickChangesNothing(); };
   tmrDoDessing.Tick = [this] { tmrDoDessing_Timer(); };
   TmrElapsedPlaying.Tick = [this] { TmrElapsedPlaying_Timer(); };
   TimeZZZ.Tick = [this] { TimeZZZ_Timer(); };
