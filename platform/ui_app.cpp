@@ -876,7 +876,8 @@ bool App::RunLateTicks() {
 
 int App::MsUntilNextTimer() {
   uint64_t now = NowMs();
-  int best = 500;
+  // With nothing due, the loop still looks once a second.
+  int best = 1000;
   for (Timer* t : timers_) {
     if (!t->Armed() || TicksLate(*t)) continue;
     int64_t left = static_cast<int64_t>(t->Due()) - static_cast<int64_t>(now);

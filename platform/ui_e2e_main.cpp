@@ -4,15 +4,19 @@
 //                                          the scene, clicked by a script;
 //                                          window.png: what the window's own
 //                                          desktop window shows before
-//   ui_e2e --sdl <shot.png> <ready.txt>    the same scene in a real window;
+//   ui_e2e --sdl <shot.png> <ready.txt> <after.png>
+//                                          the same scene in a real window;
 //                                          writes the button's centre (window
 //                                          pixels) to ready.txt and waits for
 //                                          a real click on it
 //
-// Either way a click on the button changes the status label, saves the
-// screen as PNG and ends with code 0; the SDL run ends with code 3 when no
-// click comes within 20 seconds. The two screens must be identical, and a
-// capture of the real window must equal window.png.
+// Either way a click on the button changes the status label and a corner of
+// the picture, saves the screen as PNG and ends with code 0; the SDL run
+// ends with code 3 when no click comes within 20 seconds. The two screens
+// must be identical, and a capture of the real window must equal
+// window.png. The SDL run then shows the click's change and a few pixels
+// more, writes what its window should show to after.png and ends 3 s
+// later: a capture of the real window must equal that too.
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -43,8 +47,12 @@ class FrmCheck : public Form {
   Line linRule{this, "linRule"};
   Timer tmrReady{this, "tmrReady"};
   Timer tmrGiveUp{this, "tmrGiveUp"};
+  Timer tmrShown{this, "tmrShown"};
+  Timer tmrEnd{this, "tmrEnd"};
   std::string shotPath;
   std::string readyPath;
+  std::string afterPath;
+  int shownTicks = 0;
 
   FrmCheck() {
     SetCaption("Korvane UI check");
@@ -89,12 +97,33 @@ class FrmCheck : public Form {
     linRule.SetBorderColor(RGB(128, 0, 0));
     tmrReady.SetInterval(400);
     tmrGiveUp.SetInterval(20000);
+    tmrShown.SetInterval(300);
+    tmrShown.SetEnabled(false);
+    tmrEnd.SetInterval(3000);
+    tmrEnd.SetEnabled(false);
 
     cmdPress.Click = [this] {
       lblStatus.SetCaption("Clicked");
+      FillRect(picBoard.hDC(), RECT{4, 4, 104, 64}, CreateSolidBrush(RGB(40, 60, 220)));
       bool saved = SavePng(App::Get().ComposeScreen(), shotPath);
-      End(saved ? 0 : 4);
+      if (!saved || afterPath.empty()) End(saved ? 0 : 4);
+      tmrGiveUp.SetEnabled(false);
+      tmrShown.SetEnabled(true);
     };
+    // The click's change and then a few pixels more, each sent on its own;
+    // by the second tick both are on the screen: what the window should
+    // show.
+    tmrShown.Tick = [this] {
+      if (++shownTicks == 1) {
+        FillRect(picBoard.hDC(), RECT{200, 70, 206, 76}, CreateSolidBrush(RGB(250, 250, 0)));
+        return;
+      }
+      tmrShown.SetEnabled(false);
+      for (const DesktopWindow& w : App::Get().ComposeDesktopWindows())
+        if (w.form == this && !SavePng(*w.pixels, afterPath)) End(4);
+      tmrEnd.SetEnabled(true);
+    };
+    tmrEnd.Tick = [] { End(0); };
     tmrReady.Tick = [this] {
       tmrReady.SetEnabled(false);
       if (readyPath.empty()) return;
@@ -119,7 +148,7 @@ class FrmCheck : public Form {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage: ui_e2e --headless <shot.png> <window.png> | --sdl <shot.png> <ready.txt>\n");
+  std::fprintf(stderr, "usage: ui_e2e --headless <shot.png> <window.png> | --sdl <shot.png> <ready.txt> <after.png>\n");
   return 2;
 }
 
@@ -141,9 +170,11 @@ int main(int argc, char** argv) {
     return RunProgram([&] { frm.Show(); });
   }
   if (mode == "--sdl") {
+    if (argc < 5) return Usage();
     FrmCheck frm;
     frm.shotPath = argv[2];
     frm.readyPath = argv[3];
+    frm.afterPath = argv[4];
     try {
       return RunProgram([&] { frm.Show(); });
     } catch (const std::exception& e) {

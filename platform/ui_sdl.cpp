@@ -20,6 +20,7 @@
 #include "platform/display.h"
 #include "platform/ui_app.h"
 #include "platform/ui_fit.h"
+#include "platform/ui_sdl_send.h"
 #include "platform/ui_sdl_wait.h"
 #include "platform/ui_window.h"
 #include "platform/wm_hints.h"
@@ -125,7 +126,10 @@ class SdlBackend : public Backend {
     if (trace_) std::fclose(trace_);
     SDL_StopTextInput();
     SetDisplayWindow(nullptr);
-    for (NativeWindow& n : windows_) SDL_DestroyWindow(n.window);
+    for (NativeWindow& n : windows_) {
+      send_.Forget(n.window);
+      SDL_DestroyWindow(n.window);
+    }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
 
@@ -157,7 +161,18 @@ class SdlBackend : public Backend {
   void WaitEvent(int timeoutMs) override {
     if (!pending_.empty()) return;
     if (wait_.Attached()) {
-      if (!wait_.InputMayBePending(std::max(1, timeoutMs)) && !PumpDue()) {
+      // The look at what SDL held back ends the wait.
+      if (heldBackUntil_) {
+        Uint64 now = SDL_GetTicks64();
+        timeoutMs = now >= heldBackUntil_ ? 0 : std::min(timeoutMs, static_cast<int>(heldBackUntil_ - now));
+      }
+      bool input = wait_.InputMayBePending(std::max(1, timeoutMs));
+      // What came must be looked at next, even within the same millisecond.
+      if (input) {
+        NoteInput();
+        quiet_ = false;
+      }
+      if (!input && !PumpDue()) {
         quiet_ = true;
         quietAt_ = SDL_GetTicks64();
       }
@@ -208,6 +223,7 @@ class SdlBackend : public Backend {
     ChooseDisplayWindow();
     for (NativeWindow& n : windows_) {
       if (n.seen) continue;
+      send_.Forget(n.window);
       SDL_DestroyWindow(n.window);
       GiveFocusBack(n);
     }
@@ -242,16 +258,28 @@ class SdlBackend : public Backend {
     if (n.wantsFocus && RequestFocus(n.window)) n.wantsFocus = false;
   }
 
-  // SDL is asked for events only when the display may have some; now and
-  // then it is asked anyway, since it holds some back for a while (a focus
-  // change waits a fifth of a second there).
+  // SDL is asked for events only when the display may have some, and once
+  // more a while after the display last had any, since SDL holds some back
+  // (a focus change waits a fifth of a second there); the wait ends for
+  // that look. Now and then it is asked anyway: its pump keeps the screen
+  // saver away, every 30 s.
   bool MayPump() {
     if (!wait_.Attached()) return true;
-    if (!wait_.InputMayBePending(0) && !PumpDue()) return false;
-    lastPumpMs_ = SDL_GetTicks64();
+    if (wait_.InputMayBePending(0)) {
+      NoteInput();
+    } else if (!PumpDue()) {
+      return false;
+    }
+    Uint64 now = SDL_GetTicks64();
+    lastPumpMs_ = now;
+    if (heldBackUntil_ && now >= heldBackUntil_) heldBackUntil_ = 0;
     return true;
   }
-  bool PumpDue() const { return SDL_GetTicks64() - lastPumpMs_ >= kPumpAtLeastMs; }
+  void NoteInput() { heldBackUntil_ = SDL_GetTicks64() + kHeldBackMs; }
+  bool PumpDue() const {
+    Uint64 now = SDL_GetTicks64();
+    return (heldBackUntil_ && now >= heldBackUntil_) || now - lastPumpMs_ >= kPumpAtLeastMs;
+  }
 
   NativeWindow* Find(Form* form) {
     for (NativeWindow& n : windows_) {
@@ -478,7 +506,8 @@ class SdlBackend : public Backend {
     }
     SDL_FreeSurface(source);
     if (shown.empty()) return;
-    SDL_UpdateWindowSurfaceRects(n.window, shown.data(), static_cast<int>(shown.size()));
+    if (!send_.Send(n.window, target, shown.data(), static_cast<int>(shown.size())))
+      SDL_UpdateWindowSurfaceRects(n.window, shown.data(), static_cast<int>(shown.size()));
   }
 
   void MousePoint(const NativeWindow& n, int x, int y, InputEvent& out) const {
@@ -616,8 +645,11 @@ class SdlBackend : public Backend {
   bool quiet_ = false;
   Uint64 quietAt_ = 0;
   DisplayWait wait_;
+  WindowSend send_;
   Uint64 lastPumpMs_ = 0;
-  static constexpr Uint64 kPumpAtLeastMs = 250;
+  Uint64 heldBackUntil_ = 0;  // 0: SDL holds nothing back
+  static constexpr Uint64 kHeldBackMs = 250;
+  static constexpr Uint64 kPumpAtLeastMs = 10000;
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 # desktop window, a capture of that window must equal the headless
 # composition of the same window, xdotool clicks its button, the program
 # sees the click and saves its screen; that screenshot must equal the
-# headless frame of the same scene. Skips (exit 0) only when xvfb-run,
+# headless frame of the same scene. The click's small change (a label, a
+# corner of a picture) must then reach the real window: a capture equals
+# what the program says the window shows. Skips (exit 0) only when xvfb-run,
 # xdotool or ImageMagick is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,7 +28,7 @@ cat >"$work/inside.sh" <<'INSIDE'
 set -euo pipefail
 exe=$1; work=$2
 if command -v openbox >/dev/null; then openbox >/dev/null 2>&1 & sleep 0.5; fi
-SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --sdl "$work/sdl.png" "$work/ready.txt" &
+SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$exe" --sdl "$work/sdl.png" "$work/ready.txt" "$work/after.png" &
 pid=$!
 for _ in $(seq 1 100); do
   [ -s "$work/ready.txt" ] && break
@@ -45,6 +47,12 @@ import -window "$win" "$work/sdl-window.png"
 xdotool mousemove --window "$win" "$x" "$y"
 sleep 0.2
 xdotool click 1
+for _ in $(seq 1 50); do
+  [ -s "$work/after.png" ] && break
+  sleep 0.1
+done
+sleep 0.2
+[ -s "$work/after.png" ] && import -window "$win" "$work/sdl-after.png"
 set +e
 wait "$pid"
 code=$?
@@ -68,4 +76,9 @@ if [ "$differing" != 0 ]; then
   echo "FAIL: the real window differs from the headless composition of it ($differing pixels)" >&2
   exit 1
 fi
-echo "platform e2e: the real window equals its headless composition; click seen, screen equals the headless frame"
+differing=$(compare -metric AE "$work/after.png" "$work/sdl-after.png" null: 2>&1 || true)
+if [ "$differing" != 0 ]; then
+  echo "FAIL: after the click the real window differs from what the program shows ($differing pixels)" >&2
+  exit 1
+fi
+echo "platform e2e: the real window equals its headless composition; click seen, screen equals the headless frame; the click's change reached the window"
