@@ -75,9 +75,10 @@ constexpr int kPauseSpriteLeft = 40;
 constexpr int kPauseSpriteTop = 40;
 constexpr int kPauseSpriteWidth = 360;
 constexpr int kPauseSpriteHeight = 52;
-// Milliseconds from one pass of the pause screen to the next: ten passes a
-// second crumble the board slowly, block by block, and cost little.
-constexpr int kPausePassMs = 100;
+// Milliseconds from one pass of the pause screen to the next: four passes
+// a second crumble the board slowly, block by block, and cost little (each
+// pass wakes the program and sends its 128 x 128 block to the display).
+constexpr int kPausePassMs = 250;
 
 // The block one pass moves, from four uniform draws in [0, 1).
 PauseBlock PauseBlockFrom(int boardWidth, int boardHeight, double u1, double u2, double u3, double u4);
