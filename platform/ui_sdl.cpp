@@ -96,6 +96,7 @@ struct NativeWindow {
   POINT want;  // where a centred window's content goes
   bool seen = false;
   bool redrawAll = true;
+  bool surfaceBehind = false;  // changes were sent without SDL's surface
   bool modal = false;
   bool wantsFocus = false;  // asked for once it is viewable
 };
@@ -479,21 +480,34 @@ class SdlBackend : public Backend {
     return h;
   }
 
-  // Hands the changed rectangles of the content to the window.
+  // Hands the changed rectangles of the content to the window: small
+  // changes straight from the content, the rest through SDL's surface.
   void Draw(NativeWindow& n, const Surface& pixels, const std::vector<RECT>& damage) {
+    const bool unscaled = n.scale == 1.0 && n.offset.x == 0 && n.offset.y == 0;
+    std::vector<SDL_Rect> shown;
+    for (const RECT& r : damage) shown.push_back(SDL_Rect{r.left, r.top, r.Width(), r.Height()});
+    if (unscaled && !shown.empty() &&
+        send_.Send(n.window, pixels.pixels.data(), pixels.width, pixels.height, shown.data(),
+                   static_cast<int>(shown.size()))) {
+      n.surfaceBehind = true;
+      return;
+    }
     SDL_Surface* target = SDL_GetWindowSurface(n.window);
     if (!target) return;
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.pixels.data()),
                                                              pixels.width, pixels.height, 32, pixels.width * 4,
                                                              SDL_PIXELFORMAT_RGB888);
     if (!source) return;
-    std::vector<SDL_Rect> shown;
-    if (n.scale == 1.0 && n.offset.x == 0 && n.offset.y == 0) {
-      for (const RECT& r : damage) {
-        SDL_Rect from{r.left, r.top, r.Width(), r.Height()};
-        SDL_Rect to = from;
-        SDL_BlitSurface(source, &from, target, &to);
-        shown.push_back(from);
+    if (unscaled) {
+      // Changes sent past SDL's surface are copied onto it first.
+      if (n.surfaceBehind) {
+        SDL_BlitSurface(source, nullptr, target, nullptr);
+        n.surfaceBehind = false;
+      } else {
+        for (SDL_Rect from : shown) {
+          SDL_Rect to = from;
+          SDL_BlitSurface(source, &from, target, &to);
+        }
       }
     } else {
       // Scaled or letterboxed: the whole content, so no seams show.
@@ -502,12 +516,11 @@ class SdlBackend : public Backend {
       SDL_Rect to{n.offset.x, n.offset.y, size.cx, size.cy};
       bool smooth = n.scale < 1.0 && target->format->format == source->format->format;
       if (!smooth || SDL_SoftStretchLinear(source, nullptr, target, &to) != 0) SDL_BlitScaled(source, nullptr, target, &to);
-      shown.push_back(SDL_Rect{0, 0, target->w, target->h});
+      shown.assign(1, SDL_Rect{0, 0, target->w, target->h});
     }
     SDL_FreeSurface(source);
     if (shown.empty()) return;
-    if (!send_.Send(n.window, target, shown.data(), static_cast<int>(shown.size())))
-      SDL_UpdateWindowSurfaceRects(n.window, shown.data(), static_cast<int>(shown.size()));
+    SDL_UpdateWindowSurfaceRects(n.window, shown.data(), static_cast<int>(shown.size()));
   }
 
   void MousePoint(const NativeWindow& n, int x, int y, InputEvent& out) const {
@@ -572,7 +585,13 @@ class SdlBackend : public Backend {
         if (!n) return;
         switch (e.window.event) {
           case SDL_WINDOWEVENT_EXPOSED:
-            SDL_UpdateWindowSurface(n->window);
+            // SDL's surface lacks the changes sent past it: drawn afresh.
+            if (n->surfaceBehind) {
+              n->redrawAll = true;
+              App::Get().Invalidate();
+            } else {
+              SDL_UpdateWindowSurface(n->window);
+            }
             AskForFocus(*n);
             return;
           case SDL_WINDOWEVENT_SIZE_CHANGED: {

@@ -30,11 +30,6 @@ bool TakesOurPixels(::Display* display, const XWindowAttributes& attributes) {
          (ImageByteOrder(display) == LSBFirst) == littleEndianHost;
 }
 
-bool OurFormat(const SDL_Surface* surface) {
-  return surface && (surface->format->format == SDL_PIXELFORMAT_RGB888 ||
-                     surface->format->format == SDL_PIXELFORMAT_ARGB8888);
-}
-
 }  // namespace
 
 WindowSend::WindowSend() = default;
@@ -63,27 +58,29 @@ WindowSend::Target* WindowSend::TargetOf(SDL_Window* window) {
   return t;
 }
 
-bool WindowSend::Send(SDL_Window* window, SDL_Surface* surface, const SDL_Rect* rects, int count) {
-  long long pixels = 0;
-  for (int i = 0; i < count; ++i) pixels += static_cast<long long>(rects[i].w) * rects[i].h;
-  if (pixels > kMostPixelsSent || !OurFormat(surface)) return false;
+bool WindowSend::Send(SDL_Window* window, const uint32_t* pixels, int width, int height, const SDL_Rect* rects,
+                      int count) {
+  long long area = 0;
+  for (int i = 0; i < count; ++i) area += static_cast<long long>(rects[i].w) * rects[i].h;
+  if (area > kMostPixelsSent || width <= 0 || height <= 0) return false;
   Target* t = TargetOf(window);
   if (!t->usable) return false;
+  // Xlib only reads the pixels here.
   XImage* image = XCreateImage(t->display, t->visual, static_cast<unsigned>(t->depth), ZPixmap, 0,
-                               static_cast<char*>(surface->pixels), static_cast<unsigned>(surface->w),
-                               static_cast<unsigned>(surface->h), 32, surface->pitch);
+                               reinterpret_cast<char*>(const_cast<uint32_t*>(pixels)), static_cast<unsigned>(width),
+                               static_cast<unsigned>(height), 32, width * 4);
   if (!image) return false;
   const bool fits = image->bits_per_pixel == 32;
   for (int i = 0; fits && i < count; ++i) {
-    // Clipped to the surface: XPutImage would read past it otherwise.
+    // Clipped to the pixels: XPutImage would read past them otherwise.
     int left = std::max(0, rects[i].x), top = std::max(0, rects[i].y);
-    int right = std::min(surface->w, rects[i].x + rects[i].w);
-    int bottom = std::min(surface->h, rects[i].y + rects[i].h);
+    int right = std::min(width, rects[i].x + rects[i].w);
+    int bottom = std::min(height, rects[i].y + rects[i].h);
     if (right <= left || bottom <= top) continue;
     XPutImage(t->display, t->xwindow, t->gc, image, left, top, left, top, static_cast<unsigned>(right - left),
               static_cast<unsigned>(bottom - top));
   }
-  // The pixels are SDL's: only the image's header is ours to free.
+  // The pixels are the window's: only the image's header is ours to free.
   image->data = nullptr;
   XDestroyImage(image);
   if (!fits) {

@@ -3,11 +3,13 @@
 // update (a reply, so one more sleep and wake-up each time), which was most
 // of what a small change such as the pause's moving block or the clock's
 // second cost. A small change is copied into the request itself
-// (XPutImage), so the surface may be drawn on again at once and nothing
-// needs waiting for; a large one goes through SDL's shared-memory update.
+// (XPutImage) straight from the window's own pixels, so they may be drawn
+// on again at once and nothing needs waiting for; a large one goes through
+// SDL's surface and its shared-memory update.
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,9 +22,10 @@ class WindowSend {
   WindowSend(const WindowSend&) = delete;
   WindowSend& operator=(const WindowSend&) = delete;
 
-  // Sends the rectangles of the window's surface; false when they are
-  // left to SDL (not X11, a surface in another format, or too large).
-  bool Send(SDL_Window* window, SDL_Surface* surface, const SDL_Rect* rects, int count);
+  // Sends these rectangles of the window's pixels (0x00RRGGBB, width x
+  // height, row after row); false when they are left to SDL (not X11, a
+  // visual that takes other pixels, or too large).
+  bool Send(SDL_Window* window, const uint32_t* pixels, int width, int height, const SDL_Rect* rects, int count);
   // Before the window is destroyed.
   void Forget(SDL_Window* window);
 

@@ -6,7 +6,8 @@
 # sees the click and saves its screen; that screenshot must equal the
 # headless frame of the same scene. The click's small change (a label, a
 # corner of a picture) must then reach the real window: a capture equals
-# what the program says the window shows. Skips (exit 0) only when xvfb-run,
+# what the program says the window shows, also once the window has been
+# unmapped and mapped again. Skips (exit 0) only when xvfb-run,
 # xdotool or ImageMagick is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,6 +54,11 @@ for _ in $(seq 1 50); do
 done
 sleep 0.2
 [ -s "$work/after.png" ] && import -window "$win" "$work/sdl-after.png"
+# Unmapped and mapped again, the window is drawn anew from what it shows.
+xdotool windowunmap --sync "$win"
+xdotool windowmap --sync "$win"
+sleep 0.3
+import -window "$win" "$work/sdl-exposed.png"
 set +e
 wait "$pid"
 code=$?
@@ -81,4 +87,9 @@ if [ "$differing" != 0 ]; then
   echo "FAIL: after the click the real window differs from what the program shows ($differing pixels)" >&2
   exit 1
 fi
-echo "platform e2e: the real window equals its headless composition; click seen, screen equals the headless frame; the click's change reached the window"
+differing=$(compare -metric AE "$work/after.png" "$work/sdl-exposed.png" null: 2>&1 || true)
+if [ "$differing" != 0 ]; then
+  echo "FAIL: mapped again, the real window differs from what the program shows ($differing pixels)" >&2
+  exit 1
+fi
+echo "platform e2e: the real window equals its headless composition; click seen, screen equals the headless frame; the click's change reached the window and stays when it is drawn anew"
