@@ -863,10 +863,13 @@ bool App::TicksLate(const Timer& timer) const {
 // The ticks the loop did not wake for, each at its own time in turn.
 bool App::RunLateTicks() {
   uint64_t now = NowMs();
+  auto lateAndDue = [&](const Timer* t) { return TicksLate(*t) && t->Due() <= now; };
+  if (std::none_of(timers_.begin(), timers_.end(), lateAndDue)) return false;
   bool ran = false;
+  // A tick may add or remove timers.
   std::vector<Timer*> timers = timers_;
   for (Timer* t : timers) {
-    while (std::find(timers_.begin(), timers_.end(), t) != timers_.end() && TicksLate(*t) && t->Due() <= now) {
+    while (std::find(timers_.begin(), timers_.end(), t) != timers_.end() && lateAndDue(t)) {
       t->Fire(t->Due());
       ran = true;
     }
